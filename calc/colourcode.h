@@ -1,0 +1,79 @@
+#pragma once
+
+#include "numbertext.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Resistor colour codes (IEC 60062) for the three band panels of the calculator and
+// for the search view.
+namespace calc {
+
+// 0x00BBGGRR, red in the low byte, as the band panels take it.
+using Colour = std::uint32_t;
+
+// The calculator's palette (E12 and theoretical code).
+namespace bands {
+inline constexpr Colour black = 0x000000;
+inline constexpr Colour brown = 0x404080;
+inline constexpr Colour red = 0x0000FF;
+inline constexpr Colour orange = 0x0080FF;
+inline constexpr Colour yellow = 0x00FFFF;
+inline constexpr Colour green = 0x008000;
+inline constexpr Colour blue = 0xFF0000;
+inline constexpr Colour violet = 0x800080;
+inline constexpr Colour grey = 0x808080;
+inline constexpr Colour white = 0xFFFFFF;
+inline constexpr Colour gold = 0x3499CD;   // x0,1
+inline constexpr Colour silver = 0xC0C0C0; // x0,01
+} // namespace bands
+
+// The search view's own palette: brown, orange and grey differ, gold is the same.
+namespace searchBands {
+inline constexpr Colour black = 0x000000;
+inline constexpr Colour brown = 0x366696;
+inline constexpr Colour red = 0x0000FF;
+inline constexpr Colour orange = 0x4080FF;
+inline constexpr Colour yellow = 0x00FFFF;
+inline constexpr Colour green = 0x008000;
+inline constexpr Colour blue = 0xFF0000;
+inline constexpr Colour violet = 0x800080;
+inline constexpr Colour grey = 0x999999;
+inline constexpr Colour white = 0xFFFFFF;
+inline constexpr Colour gold = 0x3499CD;
+} // namespace searchBands
+
+// German name of a colour of either palette ("orange", "grün", ...), for accessible
+// names of the band panels; an empty view for an unknown colour word.
+std::string_view germanColourName(Colour colour);
+
+// What one run of a colour code changes: nullopt leaves that part as it is.
+struct BandUpdate
+{
+    enum class Visibility { Keep, Show, Hide };
+    Visibility visibility = Visibility::Keep;
+    std::array<std::optional<Colour>, 3> bands; // first digit, second digit, multiplier
+    std::optional<std::string> caption;         // new caption of the result label
+};
+
+// The exact result's caption rounded to the E12 series (next value at or above, with the
+// table's exceptions). Below 0,1 Ohm, or beyond a x10^9 multiplier, the bands hide.
+BandUpdate e12Code(std::string_view caption, const Separators &separators);
+
+// The exact result cut (never rounded up) to two significant digits. Below 10 Ohm the
+// bands hide and the multiplier is left black.
+BandUpdate theoreticalCode(std::string_view caption, const Separators &separators);
+
+// The search view's bands for a typed resistance in whole ohms. An empty text changes
+// nothing (all nullopt). Throws ConversionError for a text that is not a 32-bit integer.
+std::array<std::optional<Colour>, 3> searchCode(std::string_view text);
+
+// The search box's key filter: the character that reaches the box for a key typed into
+// `text`, or U'\0' to drop it. Throws ConversionError when the present text is not an
+// integer and a rule needs its value.
+char32_t filterSearchKey(std::string_view text, char32_t key);
+
+} // namespace calc

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// Conversions between numbers and the texts the window shows and reads back.
+// All texts are UTF-8. The separators come from the user's locale; they are read once
+// by the caller and passed in, so nothing here depends on process-wide locale state.
+namespace calc {
+
+struct Separators
+{
+    char32_t decimal = U'.';
+    char32_t thousands = U',';
+};
+
+// Raised for every text that is not a number (or not an integer).
+class ConversionError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// General format with 15 significant digits, made from the 80-bit value:
+// positional for 1e-5 <= |v| < 1e15 (no trailing zeros, "0" for either zero),
+// scientific otherwise ("1,5E-6", "-4,43980789632814E-15", "1E15"). No grouping.
+std::string numberText(long double value, const Separators &separators);
+
+// Reads a decimal number: refuses the thousands separator (unless it equals the decimal
+// one) and a "." when "." is not the decimal separator; ignores characters <= 32 at both
+// ends; accepts an optional sign, digits with at most one separator, an optional exponent;
+// a lone separator reads 0; refuses texts over 255 characters, infinity and NaN words.
+// Throws ConversionError.
+long double textToNumber(std::string_view text, const Separators &separators);
+
+// A 32-bit signed integer: optional sign and decimal digits, nothing else.
+// Throws ConversionError with the message "\"<text>\" is an invalid integer".
+std::int32_t textToInt(std::string_view text);
+
+// Number of characters (code points) of a UTF-8 text.
+std::size_t characterCount(std::string_view text);
+
+} // namespace calc
