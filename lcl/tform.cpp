@@ -1,0 +1,102 @@
+#include "tform.h"
+
+#include "tbutton.h"
+#include "tedit.h"
+#include "tfloatspinedit.h"
+#include "timage.h"
+#include "tlabel.h"
+#include "tmemo.h"
+#include "tpanel.h"
+#include "tradiobutton.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace lcl {
+
+namespace {
+bool drawnOnParent(QWidget *w)
+{
+    return dynamic_cast<TLabel *>(w) || dynamic_cast<TImage *>(w);
+}
+
+void markWindowCreated(QWidget *w)
+{
+    if (auto *c = dynamic_cast<TPanel *>(w))
+        c->markWindowCreated();
+    else if (auto *c = dynamic_cast<TEdit *>(w))
+        c->markWindowCreated();
+    else if (auto *c = dynamic_cast<TButton *>(w))
+        c->markWindowCreated();
+    else if (auto *c = dynamic_cast<TMemo *>(w))
+        c->markWindowCreated();
+    else if (auto *c = dynamic_cast<TRadioButton *>(w))
+        c->markWindowCreated();
+    else if (auto *c = dynamic_cast<TFloatSpinEdit *>(w))
+        c->markWindowCreated();
+}
+
+void arrange(QWidget *parent)
+{
+    QList<QWidget *> drawn;
+    for (QObject *o : parent->children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w || w->isWindow())
+            continue;
+        if (drawnOnParent(w))
+            drawn.append(w);
+        markWindowCreated(w);
+        arrange(w);
+    }
+    // Lowering in reverse keeps the drawn controls in creation order among themselves.
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
+        (*it)->lower();
+}
+} // namespace
+
+TForm::TForm(QWidget *parent) : QWidget(parent)
+{
+    setAutoFillBackground(true);
+}
+
+void TForm::setColor(const QColor &color)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, color);
+    setPalette(p);
+}
+
+void TForm::setFontName(const QString &name)
+{
+    QFont f = font();
+    f.setFamilies({name});
+    setFont(f);
+}
+
+void TForm::setFontHeight(int pixels)
+{
+    QFont f = font();
+    f.setPixelSize(pixels);
+    setFont(f);
+}
+
+void TForm::formLoaded()
+{
+    arrange(this);
+}
+
+void TForm::setVisible(bool visible)
+{
+    // Placed before the first show, so the window never appears elsewhere first.
+    if (visible && !m_placed) {
+        m_placed = true;
+        QRect desktop;
+        for (QScreen *screen : QGuiApplication::screens())
+            desktop = desktop.united(screen->geometry());
+        move(desktop.left() + (desktop.width() - width()) / 2,
+             desktop.top() + (desktop.height() - height()) / 2);
+    }
+    QWidget::setVisible(visible);
+}
+
+} // namespace lcl

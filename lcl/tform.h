@@ -1,0 +1,36 @@
+#pragma once
+
+#include "control.h"
+
+namespace lcl {
+
+// A top-level window with a fixed pixel layout on a coloured background. It opens
+// centred on the desktop (the rectangle spanning all screens) when first shown.
+// Close() closes it; the application ends with its last window.
+class TForm : public QWidget
+{
+public:
+    explicit TForm(QWidget *parent = nullptr);
+
+    TNotifyEvent OnCreate;
+
+    void setColor(const QColor &color);
+    void setFontName(const QString &name);
+    void setFontHeight(int pixels);
+    void Close() { close(); }
+
+protected:
+    // Called by a derived form once its description is read: puts every label and image
+    // below the windowed controls of its parent (they are drawn on the parent's surface)
+    // and notes which windowed controls exist on screen from the start.
+    void formLoaded();
+
+public:
+    void setVisible(bool visible) override;
+
+protected:
+private:
+    bool m_placed = false;
+};
+
+} // namespace lcl
