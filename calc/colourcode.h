@@ -60,11 +60,15 @@ struct BandUpdate
 };
 
 // The exact result's caption rounded to the E12 series (next value at or above, with the
-// table's exceptions). Below 0,1 Ohm, or beyond a x10^9 multiplier, the bands hide.
+// table's exceptions), from its two leading significant digits and its decade; 90 to 99
+// read 10 in the next decade. Below 0,1 Ohm, or beyond a x10^9 multiplier, the bands hide
+// and keep their colours. A caption that is not a number changes nothing.
 BandUpdate e12Code(std::string_view caption, const Separators &separators);
 
-// The exact result cut (never rounded up) to two significant digits. Below 10 Ohm the
-// bands hide and the multiplier is left black.
+// The exact result cut (never rounded up) to two significant digits; from 10 Ohm on the
+// caption becomes the cut value, so a second run changes nothing. Below 10 Ohm the bands
+// hide and the multiplier is left black; beyond a x10^9 multiplier they hide as in
+// e12Code(). A caption that is not a number changes nothing.
 BandUpdate theoreticalCode(std::string_view caption, const Separators &separators);
 
 // The search view's bands for a typed resistance in whole ohms. An empty text changes

@@ -26,13 +26,15 @@ public:
 // General format with 15 significant digits, made from the 80-bit value:
 // positional for 1e-5 <= |v| < 1e15 (no trailing zeros, "0" for either zero),
 // scientific otherwise ("1,5E-6", "-4,43980789632814E-15", "1E15"). No grouping.
+// Infinity and NaN, which no computation here shows, read "INF", "-INF" and "NAN".
 std::string numberText(long double value, const Separators &separators);
 
 // Reads a decimal number: refuses the thousands separator (unless it equals the decimal
 // one) and a "." when "." is not the decimal separator; ignores characters <= 32 at both
 // ends; accepts an optional sign, digits with at most one separator, an optional exponent;
 // a lone separator reads 0; refuses texts over 255 characters, infinity and NaN words.
-// Throws ConversionError.
+// Reads the nearest extended value; refuses one beyond its range, while one too small for
+// it reads 0 (or a subnormal). Throws ConversionError.
 long double textToNumber(std::string_view text, const Separators &separators);
 
 // A 32-bit signed integer: optional sign and decimal digits, nothing else.

@@ -26,9 +26,9 @@ std::string fitCaption(std::string_view caption, const Separators &separators);
 
 struct SeriesTexts
 {
-    std::string led19; // 1,9 V class
-    std::string led22; // 2,2 V class
-    std::string led35; // 3,5 V class
+    std::string led19;                // 1,9 V class
+    std::string led22;                // 2,2 V class
+    std::string led35;                // 3,5 V class
     std::optional<std::string> exact; // empty when the typed voltage is refused
 };
 
