@@ -12,4 +12,24 @@ TRadioButton::TRadioButton(QWidget *parent) : WinControl<QRadioButton>(parent)
     });
 }
 
+void TRadioButton::setCaption(const QString &caption)
+{
+    setText(caption);
+    fitCaption();
+}
+
+void TRadioButton::changeEvent(QEvent *event)
+{
+    WinControl<QRadioButton>::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitCaption();
+}
+
+void TRadioButton::fitCaption()
+{
+    const int needed = sizeHint().width();
+    if (needed > width())
+        resize(needed, height());
+}
+
 } // namespace lcl

@@ -18,7 +18,15 @@ public:
     TNotifyEvent OnChange;
 
     bool Checked() const { return isChecked(); }
-    void setCaption(const QString &caption) { setText(caption); }
+    void setCaption(const QString &caption);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    // Qt's indicator is wider than the classic one the layout was drawn for; widen the
+    // button rather than cut its caption.
+    void fitCaption();
 };
 
 } // namespace lcl

@@ -1,0 +1,164 @@
+#include <tbutton.h>
+#include <tedit.h>
+#include <tlabel.h>
+#include <tradiobutton.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTimer>
+#include <QtTest>
+
+#include <stdexcept>
+
+using namespace lcl;
+
+// The semantics the window's handlers rely on: nested events, change only on a real
+// change, the radio order, and one delivery point for errors.
+class TestLayer : public QObject
+{
+    Q_OBJECT
+
+    QStringList m_errors;
+
+private slots:
+    void init()
+    {
+        m_errors.clear();
+        setErrorBox([this](const QString &, const QString &text) { m_errors << text; });
+    }
+    void cleanup() { setErrorBox({}); }
+
+    void clickFromCodeRunsNestedEvenWhenHidden()
+    {
+        QWidget parent;
+        parent.setVisible(false);
+        TButton button(&parent);
+        button.setVisible(false);
+        TEdit edit;
+        QStringList trace;
+        button.OnClick = [&](TObject *) { trace << "click"; };
+        edit.OnChange = [&](TObject *) {
+            trace << "change begins";
+            button.Click();
+            trace << "change ends";
+        };
+        edit.setText("x");
+        QCOMPARE(trace, (QStringList{"change begins", "click", "change ends"}));
+    }
+
+    void changeOnlyWhenTextDiffers()
+    {
+        TEdit edit;
+        TLabel label;
+        int changes = 0;
+        edit.OnChange = [&](TObject *) { ++changes; };
+        edit.setText("1,9");
+        edit.setText("1,9");
+        QCOMPARE(changes, 1);
+        label.setCaption("355");
+        QCOMPARE(changes, 1);
+        edit.setFocus();
+        QTest::keyClicks(&edit, "5");
+        QCOMPARE(edit.Text(), QString("1,95"));
+        QCOMPARE(changes, 2);
+    }
+
+    void labelGrowsWithItsCaption()
+    {
+        TLabel label;
+        label.setGeometry(10, 10, 5, 25);
+        label.setCaption("12345678");
+        QVERIFY(label.width() > 5);
+        QCOMPARE(label.x(), 10);
+    }
+
+    void radioLosingCheckIsDeliveredFirst()
+    {
+        QWidget parent;
+        TRadioButton one(&parent), two(&parent), three(&parent);
+        two.setChecked(true);
+        QStringList trace;
+        for (auto *rb : {&one, &two, &three})
+            rb->OnChange = [&trace, rb](TObject *) {
+                trace << rb->objectName() + (rb->Checked() ? "+" : "-");
+            };
+        one.setObjectName("one");
+        two.setObjectName("two");
+        three.setObjectName("three");
+        parent.show();
+        one.resize(80, 20);
+        QTest::mouseClick(&one, Qt::LeftButton, {}, QPoint(8, 10));
+        QCOMPARE(trace, (QStringList{"two-", "one+"}));
+        trace.clear();
+        three.setChecked(true);
+        QCOMPARE(trace, (QStringList{"one-", "three+"}));
+    }
+
+    // An error in the change of the button losing its check is reported, and the newly
+    // checked button's change and the code after the check still run.
+    void radioChangesAreSeparateDeliveries()
+    {
+        QWidget parent;
+        TRadioButton one(&parent), two(&parent);
+        one.setChecked(true);
+        bool twoRan = false;
+        one.OnChange = [](TObject *) { throw std::runtime_error("\"12a\" is an invalid integer"); };
+        two.OnChange = [&](TObject *) { twoRan = true; };
+        two.setChecked(true);
+        QVERIFY(twoRan);
+        QCOMPARE(m_errors, QStringList{"\"12a\" is an invalid integer"});
+    }
+
+    void errorFromNestedHandlerReachesTheErrorBox()
+    {
+        TButton outer, inner;
+        bool afterNested = false;
+        inner.OnClick = [](TObject *) { throw std::runtime_error("boom"); };
+        outer.OnClick = [&](TObject *) {
+            inner.Click();
+            afterNested = true;
+        };
+        outer.show();
+        QTest::mouseClick(&outer, Qt::LeftButton);
+        QCOMPARE(m_errors, QStringList{"boom"});
+        QVERIFY(!afterNested);
+        // The event loop goes on.
+        bool timerFired = false;
+        QTimer::singleShot(0, [&] { timerFired = true; });
+        QTRY_VERIFY(timerFired);
+    }
+
+    void numbersOnlyRefusesTypedLettersButNotPaste()
+    {
+        TEdit edit;
+        edit.setNumbersOnly(true);
+        edit.show();
+        edit.setFocus();
+        QTest::keyClicks(&edit, "4a7");
+        QCOMPARE(edit.Text(), QString("47"));
+        QApplication::clipboard()->setText("12a");
+        edit.selectAll();
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit.Text(), QString("12a"));
+    }
+
+    void keyPressMayReplaceOrDropTheKey()
+    {
+        TEdit edit;
+        edit.setNumbersOnly(true);
+        edit.OnKeyPress = [](TObject *, char32_t &key) {
+            if (key == U'x')
+                key = U'0';
+            else if (key == U'5')
+                key = 0;
+        };
+        edit.show();
+        edit.setFocus();
+        // "a" reaches the filter unchanged and is then refused as a non-digit.
+        QTest::keyClicks(&edit, "1x5a2");
+        QCOMPARE(edit.Text(), QString("102"));
+    }
+};
+
+QTEST_MAIN(TestLayer)
+#include "tst_layer.moc"

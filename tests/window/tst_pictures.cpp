@@ -1,0 +1,90 @@
+#include "formfixture.h"
+
+#include <QtTest>
+
+// The pictures: their sizes, how each image control shows them, and the search view's
+// bands lying over the photo's rings.
+class TestPictures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fittedSize_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("shown");
+        QTest::newRow("red") << QSize(64, 158) << QSize(33, 82);
+        QTest::newRow("yellow") << QSize(64, 166) << QSize(31, 82);
+        QTest::newRow("blue") << QSize(67, 146) << QSize(34, 74);
+        QTest::newRow("white") << QSize(64, 166) << QSize(31, 82);
+        QTest::newRow("green") << QSize(69, 154) << QSize(34, 75);
+        QTest::newRow("same proportions") << QSize(68, 164) << QSize(34, 82);
+    }
+    void fittedSize()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QSize, shown);
+        QCOMPARE(lcl::TImage::fittedSize(picture, QSize(34, 82)), shown);
+    }
+
+    void imagesShowTheirPictures_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QRect>("shownAt");
+        QTest::newRow("Image1") << "Image1" << QSize(64, 158) << QRect(0, 0, 33, 82);
+        QTest::newRow("Image2") << "Image2" << QSize(64, 166) << QRect(0, 0, 31, 82);
+        QTest::newRow("Image3") << "Image3" << QSize(67, 146) << QRect(0, 0, 34, 74);
+        QTest::newRow("Image4") << "Image4" << QSize(64, 166) << QRect(0, 0, 31, 82);
+        QTest::newRow("Image5") << "Image5" << QSize(69, 154) << QRect(0, 0, 34, 75);
+        QTest::newRow("colour table") << "Image6" << QSize(412, 379) << QRect(0, 0, 412, 379);
+        QTest::newRow("LED drawing") << "Image7" << QSize(499, 529) << QRect(0, 0, 499, 529);
+        QTest::newRow("resistor") << "Image8" << QSize(630, 106) << QRect(0, 0, 585, 106);
+    }
+    void imagesShowTheirPictures()
+    {
+        QFETCH(QString, image);
+        QFETCH(QSize, picture);
+        QFETCH(QRect, shownAt);
+        FormFixture f;
+        auto *control = f->findChild<lcl::TImage *>(image);
+        QVERIFY(control);
+        QCOMPARE(control->Picture().size(), picture);
+        QCOMPARE(control->pictureRect(), shownAt);
+    }
+
+    void overlaysHoldTheirPictures()
+    {
+        FormFixture f;
+        QCOMPARE(f->Image6->parentWidget(), f->Panel4);
+        QCOMPARE(f->Image6->geometry(), QRect(56, 16, 412, 379));
+        QCOMPARE(f->Image7->parentWidget(), f->Panel8);
+        QCOMPARE(f->Image7->geometry(), QRect(1, 0, 499, 529));
+        QCOMPARE(f->Image8->parentWidget(), f->Panel9);
+    }
+
+    // The squeezed photo puts its first three rings under the band panels and leaves its
+    // gold fourth ring visible to their right.
+    void searchBandsCoverTheFirstThreeRings()
+    {
+        FormFixture f;
+        f->show();
+        f->RadioButton3->setChecked(true);
+        const QImage view = f->Panel9->grab().toImage();
+        const int y = f->Image8->y() + 53; // the middle of the resistor body
+        auto isGold = [&](int x) {
+            const QColor c = view.pixelColor(x, y);
+            return c.red() > 150 && c.red() > c.green() + 20 && c.green() > c.blue() + 40;
+        };
+        int goldColumns = 0;
+        for (int x = f->Panel12->geometry().right() + 1; x < 380; ++x)
+            goldColumns += isGold(x);
+        QVERIFY2(goldColumns >= 4, qPrintable(QString::number(goldColumns)));
+        // What the rings of the photo would show is covered by the panels' own colours.
+        for (lcl::TPanel *band : {f->Panel10, f->Panel11, f->Panel12})
+            QCOMPARE(view.pixelColor(band->geometry().center()), band->color());
+    }
+};
+
+QTEST_MAIN(TestPictures)
+#include "tst_pictures.moc"
