@@ -48,14 +48,30 @@ private slots:
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("into an empty box") << "" << "4755" << "4700";
-        QTest::newRow("letter into 47") << "47" << "a" << "470";
-        QTest::newRow("10 is not above 10") << "10" << "55" << "1050";
-        QTest::newRow("letter into 9") << "9" << "a" << "9";
-        QTest::newRow("letter into an empty box") << "" << "x" << "";
-        QTest::newRow("backspace below nine digits") << "47000000" << "\b" << "4700000";
-        QTest::newRow("backspace at nine digits") << "470000000" << "\b" << "470000000";
-        QTest::newRow("digit at nine digits") << "470000000" << "5" << "470000000";
+        QTest::newRow("into an empty box") << ""
+                                           << "4755"
+                                           << "4700";
+        QTest::newRow("letter into 47") << "47"
+                                        << "a"
+                                        << "470";
+        QTest::newRow("10 is not above 10") << "10"
+                                            << "55"
+                                            << "1050";
+        QTest::newRow("letter into 9") << "9"
+                                       << "a"
+                                       << "9";
+        QTest::newRow("letter into an empty box") << ""
+                                                  << "x"
+                                                  << "";
+        QTest::newRow("backspace below nine digits") << "47000000"
+                                                     << "\b"
+                                                     << "4700000";
+        QTest::newRow("backspace at nine digits") << "470000000"
+                                                  << "\b"
+                                                  << "470000000";
+        QTest::newRow("digit at nine digits") << "470000000"
+                                              << "5"
+                                              << "470000000";
     }
     void typing()
     {

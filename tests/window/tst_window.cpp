@@ -44,8 +44,9 @@ private slots:
         QCOMPARE(f->Panel5->accessibleName(), QString("1. Ring: orange"));
         QCOMPARE(f->Panel7->accessibleName(), QString("3. Ring: braun"));
         QCOMPARE(f->Panel4->pos(), QPoint(0, 2));
-        for (QWidget *overlay : {static_cast<QWidget *>(f->Panel4), static_cast<QWidget *>(f->Panel8),
-                                 static_cast<QWidget *>(f->Panel9), static_cast<QWidget *>(f->Memo2)})
+        for (QWidget *overlay :
+             {static_cast<QWidget *>(f->Panel4), static_cast<QWidget *>(f->Panel8),
+              static_cast<QWidget *>(f->Panel9), static_cast<QWidget *>(f->Memo2)})
             QVERIFY(!overlay->isVisibleTo(f.form.get()));
         QCOMPARE(f->windowTitle(), QString("Vorwiderstandsberechner für LEDs"));
         QCOMPARE(f->size(), QSize(518, 669));
@@ -65,12 +66,20 @@ private slots:
     {
         FormFixture f;
         QStringList names;
-        for (auto [prefix, count] : std::initializer_list<std::pair<const char *, int>>{
-                 {"Button", 9}, {"Image", 8}, {"Label", 24}, {"Memo", 2}, {"MenuItem", 6},
-                 {"Panel", 12}, {"PopupMenu", 2}, {"RadioButton", 3}})
+        for (auto [prefix, count] :
+             std::initializer_list<std::pair<const char *, int>>{{"Button", 9},
+                                                                 {"Image", 8},
+                                                                 {"Label", 24},
+                                                                 {"Memo", 2},
+                                                                 {"MenuItem", 6},
+                                                                 {"Panel", 12},
+                                                                 {"PopupMenu", 2},
+                                                                 {"RadioButton", 3}})
             for (int i = 1; i <= count; ++i)
                 names << QString("%1%2").arg(prefix).arg(i);
-        names << "Edit1" << "FloatSpinEdit1" << "LabeledEdit1";
+        names << "Edit1"
+              << "FloatSpinEdit1"
+              << "LabeledEdit1";
         QCOMPARE(names.size(), 69);
         for (const QString &name : names)
             QVERIFY2(f->findChild<QObject *>(name), qPrintable(name));
@@ -125,26 +134,45 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("3,0") << "3,0" << "300";
-        QTest::newRow("3,3") << "3,3" << "285";
-        QTest::newRow("0,5") << "0,5" << "425";
-        QTest::newRow("-1") << "-1" << "500";
-        QTest::newRow("blanks around") << " 3,0 " << "300";
-        QTest::newRow("10 characters") << "2,1234567" << "343,827165";
-        QTest::newRow("too long, rounded to fit") << "2,123456789" << "343,827161";
-        QTest::newRow("million") << "1000000" << "-49999550";
-        QTest::newRow("lone separator") << "," << "450";
-        QTest::newRow("exponent") << "3e0" << "300";
+        QTest::newRow("3,0") << "3,0"
+                             << "300";
+        QTest::newRow("3,3") << "3,3"
+                             << "285";
+        QTest::newRow("0,5") << "0,5"
+                             << "425";
+        QTest::newRow("-1") << "-1"
+                            << "500";
+        QTest::newRow("blanks around") << " 3,0 "
+                                       << "300";
+        QTest::newRow("10 characters") << "2,1234567"
+                                       << "343,827165";
+        QTest::newRow("too long, rounded to fit") << "2,123456789"
+                                                  << "343,827161";
+        QTest::newRow("million") << "1000000"
+                                 << "-49999550";
+        QTest::newRow("lone separator") << ","
+                                        << "450";
+        QTest::newRow("exponent") << "3e0"
+                                  << "300";
         // Refused texts leave the previous result (355) standing.
-        QTest::newRow("empty") << "" << "355";
-        QTest::newRow("letters") << "abc" << "355";
-        QTest::newRow("lone sign") << "-" << "355";
-        QTest::newRow("point in a comma locale") << "3.0" << "355";
-        QTest::newRow("thousands separator") << "1.000" << "355";
-        QTest::newRow("blank inside") << "3 0" << "355";
-        QTest::newRow("infinity") << "inf" << "355";
-        QTest::newRow("not a number") << "nan" << "355";
-        QTest::newRow("overflow") << "1e5000" << "355";
+        QTest::newRow("empty") << ""
+                               << "355";
+        QTest::newRow("letters") << "abc"
+                                 << "355";
+        QTest::newRow("lone sign") << "-"
+                                   << "355";
+        QTest::newRow("point in a comma locale") << "3.0"
+                                                 << "355";
+        QTest::newRow("thousands separator") << "1.000"
+                                             << "355";
+        QTest::newRow("blank inside") << "3 0"
+                                      << "355";
+        QTest::newRow("infinity") << "inf"
+                                  << "355";
+        QTest::newRow("not a number") << "nan"
+                                      << "355";
+        QTest::newRow("overflow") << "1e5000"
+                                  << "355";
     }
     void exactVoltage()
     {
