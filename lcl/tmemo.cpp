@@ -1,12 +1,43 @@
 #include "tmemo.h"
 
+#include <QTextBlock>
+#include <QTextCursor>
+
 namespace lcl {
 
-TMemo::TMemo(QWidget *parent) : WinControl<QPlainTextEdit>(parent)
+TMemo::TMemo(QWidget *parent) : WinControl<QTextEdit>(parent)
 {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    setAcceptRichText(false);
+    // The classic memo keeps its text close to the border; Qt's wider margin would push the
+    // last line of a filled box out of sight.
+    document()->setDocumentMargin(1);
+}
+
+void TMemo::setPlainText(const QString &text)
+{
+    QTextEdit::setPlainText(text);
+    applyLineSpacing();
+}
+
+void TMemo::changeEvent(QEvent *event)
+{
+    WinControl<QTextEdit>::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        applyLineSpacing();
+}
+
+// Lines at the font's own height, unrounded: with whole-pixel lines the last lines of a box
+// filled to its size would fall out of sight.
+void TMemo::applyLineSpacing()
+{
+    QTextBlockFormat format;
+    format.setLineHeight(QFontMetricsF(font()).height(), QTextBlockFormat::FixedHeight);
+    QTextCursor cursor(document());
+    cursor.select(QTextCursor::Document);
+    cursor.mergeBlockFormat(format);
 }
 
 void TMemo::setColor(const QColor &color)

@@ -2,18 +2,26 @@
 
 #include "control.h"
 
-#include <QPlainTextEdit>
+#include <QTextEdit>
 
 namespace lcl {
 
 // A multi-line, editable text box that wraps at its width and has no scroll bars.
 // No events are used.
-class TMemo : public WinControl<QPlainTextEdit>
+class TMemo : public WinControl<QTextEdit>
 {
 public:
     explicit TMemo(QWidget *parent = nullptr);
 
     void setColor(const QColor &color);
+    void setPlainText(const QString &text);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void applyLineSpacing();
+
     QStringList Lines() const { return toPlainText().split(QLatin1Char('\n')); }
 };
 
