@@ -54,7 +54,7 @@ void arrange(QWidget *parent)
 }
 } // namespace
 
-TForm::TForm(QWidget *parent) : QWidget(parent)
+TForm::TForm(QWidget *parent) : Control<QWidget>(parent)
 {
     setAutoFillBackground(true);
 }
@@ -64,20 +64,6 @@ void TForm::setColor(const QColor &color)
     QPalette p = palette();
     p.setColor(QPalette::Window, color);
     setPalette(p);
-}
-
-void TForm::setFontName(const QString &name)
-{
-    QFont f = font();
-    f.setFamilies({name});
-    setFont(f);
-}
-
-void TForm::setFontHeight(int pixels)
-{
-    QFont f = font();
-    f.setPixelSize(pixels);
-    setFont(f);
 }
 
 void TForm::formLoaded()
@@ -96,7 +82,7 @@ void TForm::setVisible(bool visible)
         move(desktop.left() + (desktop.width() - width()) / 2,
              desktop.top() + (desktop.height() - height()) / 2);
     }
-    QWidget::setVisible(visible);
+    Control<QWidget>::setVisible(visible);
 }
 
 } // namespace lcl

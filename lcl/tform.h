@@ -7,7 +7,7 @@ namespace lcl {
 // A top-level window with a fixed pixel layout on a coloured background. It opens
 // centred on the desktop (the rectangle spanning all screens) when first shown.
 // Close() closes it; the application ends with its last window.
-class TForm : public QWidget
+class TForm : public Control<QWidget>
 {
 public:
     explicit TForm(QWidget *parent = nullptr);
@@ -15,8 +15,6 @@ public:
     TNotifyEvent OnCreate;
 
     void setColor(const QColor &color);
-    void setFontName(const QString &name);
-    void setFontHeight(int pixels);
     void Close() { close(); }
 
 protected:
