@@ -32,26 +32,22 @@ build() {
     cmake --build "$build_dir" --parallel
 }
 
-free_display() {
-    local n=90
-    while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-    echo "$n"
-}
-
 start() {
     if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
         exec "$build_dir/app/ledcalc"
     fi
-    # No display: show it on a virtual one and keep a screenshot.
+    # No display: show it on a virtual one and keep a screenshot. Xvfb picks a free
+    # display number itself and writes it once it accepts clients.
     local n shot
-    n=$(free_display)
     shot="$PWD/$build_dir/ledcalc-screenshot.png"
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-    local xvfb=$!
-    trap 'kill "${app:-}" "$xvfb" 2>/dev/null || true' EXIT
-    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+    numfile=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    trap 'kill ${app_pid:-} ${xvfb_pid:-} 2>/dev/null || true; rm -f "$numfile"' EXIT
+    for _ in $(seq 100); do [ -s "$numfile" ] && break; sleep 0.05; done
+    n=$(head -n 1 "$numfile")
     DISPLAY=":$n" "$build_dir/app/ledcalc" &
-    app=$!
+    app_pid=$!
     for _ in $(seq 50); do
         DISPLAY=":$n" xwininfo -root -tree 2>/dev/null | grep -q "Vorwiderstandsberechner" && break
         sleep 0.1
