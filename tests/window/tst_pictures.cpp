@@ -63,6 +63,17 @@ private slots:
         QCOMPARE(f->Image8->parentWidget(), f->Panel9);
     }
 
+    void iconsComeInEverySizeWithTransparency()
+    {
+        FormFixture f; // loads the resources
+        for (int size : {32, 48, 64, 128, 256}) {
+            const QImage icon(QStringLiteral(":/icons/ledcalc_%1.png").arg(size));
+            QCOMPARE(icon.size(), QSize(size, size));
+            QVERIFY(icon.hasAlphaChannel());
+            QCOMPARE(icon.pixelColor(0, 0).alpha(), 0);
+        }
+    }
+
     // The squeezed photo puts its first three rings under the band panels and leaves its
     // gold fourth ring visible to their right.
     void searchBandsCoverTheFirstThreeRings()
