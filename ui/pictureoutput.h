@@ -10,9 +10,11 @@ namespace output {
 // then offers an image (ours, or one it held before if it could not be taken).
 bool copyToClipboard(const QPixmap &picture);
 
-// The user's private temporary directory (no trailing slash): XDG_RUNTIME_DIR, or a
-// per-user directory of mode 0700 under the temporary directory whose owner and mode
-// are checked. Throws std::runtime_error when no such directory can be had.
+// The user's private temporary directory (no trailing slash): XDG_RUNTIME_DIR when it is
+// an absolute path to a real directory of ours closed to group and others; else a
+// per-user directory "ledcalc-<uid>" of mode 0700 under the temporary directory, created
+// if missing, whose owner and mode are checked. Throws std::runtime_error when that
+// directory cannot be had or is not private. On Windows the user's temporary directory.
 QString privateTempDir();
 
 // Writes the picture as a Windows bitmap: into a new file beside `path`, renamed over

@@ -1,0 +1,364 @@
+// Copy, print and "Ende" through the window's buttons and menu entries, with the real
+// clipboard of the platform, a stand-in spooler `lp` first on PATH and the print file in
+// a private directory of the test.
+#include "Unit1.h"
+#include "pictureoutput.h"
+
+#include <QClipboard>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+const QString copiedMessage =
+    QStringLiteral("Abbildung wurde erfolgreich in die Zwischenablage kopiert!");
+
+void writeExecutable(const QString &path, const QByteArray &script)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(script);
+    file.close();
+    QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode : 0;
+}
+} // namespace
+
+class TestPictureOutput : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void copy_data();
+    void copy();
+    void print_data();
+    void print();
+    void printReplacesPlantedLink();
+    void printWriteErrorGoesToErrorBoxAndPrintsNothing();
+    void end_data();
+    void end();
+    void privateDirectory_data();
+    void privateDirectory();
+
+private:
+    void trigger(const QString &how);
+    QStringList spooled() const;
+    QString printFile() const { return m_runtime.path() + QStringLiteral("/Druck.bmp"); }
+
+    QTemporaryDir m_bin;
+    QTemporaryDir m_runtime;
+    QTemporaryDir m_tmp;
+    std::unique_ptr<TForm1> m_form;
+    QStringList m_messages;
+    QStringList m_titles;
+    QStringList m_errors;
+};
+
+void TestPictureOutput::initTestCase()
+{
+    QVERIFY(m_bin.isValid() && m_runtime.isValid() && m_tmp.isValid());
+    // One line per call: the number of arguments and the first one.
+    writeExecutable(m_bin.filePath(QStringLiteral("lp")),
+                    "#!/bin/sh\nprintf '%s %s\\n' \"$#\" \"$1\" >> '" +
+                        QFile::encodeName(m_bin.filePath(QStringLiteral("spooled"))) + "'\n");
+    qputenv("PATH", QFile::encodeName(m_bin.path()) + ':' + qgetenv("PATH"));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+    qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestPictureOutput::init()
+{
+    m_messages.clear();
+    m_titles.clear();
+    m_errors.clear();
+    QFile::remove(m_bin.filePath(QStringLiteral("spooled")));
+    QFile::remove(printFile());
+    QDir().rmdir(printFile()); // left by a failed write-error test
+    lcl::setInfoBox([this](const QString &title, const QString &text) {
+        m_titles << title;
+        m_messages << text;
+    });
+    lcl::setErrorBox([this](const QString &, const QString &text) { m_errors << text; });
+    m_form = std::make_unique<TForm1>();
+}
+
+void TestPictureOutput::cleanup()
+{
+    m_form.reset();
+    lcl::setInfoBox({});
+    lcl::setErrorBox({});
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+}
+
+// "button:Button5" clicks the button; "menu:PopupMenu2/Drucken" picks the entry of the
+// context menu as the user would, so both reach the handler through the error guard.
+void TestPictureOutput::trigger(const QString &how)
+{
+    const QString kind = how.section(QLatin1Char(':'), 0, 0);
+    const QString what = how.section(QLatin1Char(':'), 1);
+    if (kind == QLatin1String("button")) {
+        auto *button = m_form->findChild<lcl::TButton *>(what);
+        QVERIFY(button);
+        button->click();
+        return;
+    }
+    auto *popup = m_form->findChild<lcl::TPopupMenu *>(what.section(QLatin1Char('/'), 0, 0));
+    QVERIFY(popup);
+    const QString entry = what.section(QLatin1Char('/'), 1);
+    for (QAction *action : popup->menu()->findChildren<QAction *>()) {
+        if (action->text() == entry && !action->menu()) {
+            action->trigger();
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no entry %1").arg(what)));
+}
+
+QStringList TestPictureOutput::spooled() const
+{
+    return QString::fromLocal8Bit(readAll(m_bin.filePath(QStringLiteral("spooled"))))
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void TestPictureOutput::copy_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("drawing by C") << "button:Button4"
+                                  << "Image7" << QSize(499, 529);
+    QTest::newRow("drawing by its menu") << "menu:PopupMenu1/Kopieren"
+                                         << "Image7" << QSize(499, 529);
+    QTest::newRow("table by its menu") << "menu:PopupMenu2/Kopieren"
+                                       << "Image6" << QSize(412, 379);
+}
+
+void TestPictureOutput::copy()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, image);
+    QFETCH(QSize, size);
+    QGuiApplication::clipboard()->clear();
+
+    trigger(how);
+
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(copied.size(), size);
+    const auto *source = m_form->findChild<lcl::TImage *>(image);
+    QCOMPARE(copied.convertToFormat(QImage::Format_RGB32),
+             source->Picture().toImage().convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(m_messages, QStringList{copiedMessage});
+    QCOMPARE(m_titles.first(), QFileInfo(QCoreApplication::applicationFilePath()).baseName());
+    QCOMPARE(m_errors, QStringList{});
+}
+
+void TestPictureOutput::print_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QSize>("size");
+    // In this order each print replaces the file of the one before with the other picture.
+    QTest::newRow("drawing by P") << "button:Button5" << QSize(499, 529);
+    QTest::newRow("table by its menu, table not on screen")
+        << "menu:PopupMenu2/Drucken" << QSize(412, 379);
+    QTest::newRow("drawing by its menu") << "menu:PopupMenu1/Drucken" << QSize(499, 529);
+}
+
+void TestPictureOutput::print()
+{
+    QFETCH(QString, how);
+    QFETCH(QSize, size);
+
+    trigger(how);
+
+    QCOMPARE(m_errors, QStringList{});
+    const QByteArray bytes = readAll(printFile());
+    QVERIFY(bytes.startsWith("BM"));
+    QCOMPARE(QImage::fromData(bytes, "BMP").size(), size);
+    // Nothing but the print file is left behind.
+    QCOMPARE(
+        QDir(m_runtime.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{QStringLiteral("Druck.bmp")});
+    QTRY_COMPARE(spooled(), QStringList{QStringLiteral("1 ") + printFile()});
+}
+
+void TestPictureOutput::printReplacesPlantedLink()
+{
+    QTemporaryDir elsewhere;
+    const QString victim = elsewhere.filePath(QStringLiteral("victim.txt"));
+    {
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("the victim's own file\n");
+    }
+    QVERIFY(QFile::link(victim, printFile()));
+
+    trigger(QStringLiteral("button:Button5"));
+
+    QCOMPARE(m_errors, QStringList{});
+    QCOMPARE(readAll(victim), QByteArray("the victim's own file\n"));
+    const QFileInfo planted(printFile());
+    QVERIFY(!planted.isSymLink());
+    QVERIFY(planted.isFile());
+    QCOMPARE(QImage(printFile(), "BMP").size(), QSize(499, 529));
+    QTRY_COMPARE(spooled(), QStringList{QStringLiteral("1 ") + printFile()});
+}
+
+void TestPictureOutput::printWriteErrorGoesToErrorBoxAndPrintsNothing()
+{
+    // A directory where the file should be: the new file cannot be renamed over it.
+    QVERIFY(QDir().mkdir(printFile()));
+
+    trigger(QStringLiteral("button:Button5"));
+
+    QCOMPARE(m_errors.size(), 1);
+    QVERIFY2(m_errors.first().contains(printFile()), qPrintable(m_errors.first()));
+    QCOMPARE(
+        QDir(m_runtime.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{QStringLiteral("Druck.bmp")});
+
+    // A print that works afterwards is the only one the spooler ever sees: the failed one
+    // would have started its spooler earlier.
+    QVERIFY(QDir().rmdir(printFile()));
+    trigger(QStringLiteral("menu:PopupMenu2/Drucken"));
+    QTRY_COMPARE(spooled(), QStringList{QStringLiteral("1 ") + printFile()});
+    QCOMPARE(m_errors.size(), 1);
+}
+
+void TestPictureOutput::end_data()
+{
+    QTest::addColumn<bool>("printedBefore");
+    QTest::newRow("after a print") << true;
+    QTest::newRow("no print file") << false;
+}
+
+void TestPictureOutput::end()
+{
+    QFETCH(bool, printedBefore);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    if (printedBefore) {
+        trigger(QStringLiteral("button:Button5"));
+        QVERIFY(QFile::exists(printFile()));
+    }
+
+    trigger(QStringLiteral("button:Button3"));
+
+    QVERIFY(!QFile::exists(printFile()));
+    QVERIFY(!m_form->isVisible());
+    QCOMPARE(m_errors, QStringList{});
+    QCOMPARE(m_messages, QStringList{});
+}
+
+// Without a usable XDG_RUNTIME_DIR the print file goes to a directory of our own under
+// the temporary directory; one that anybody else could reach is refused.
+void TestPictureOutput::privateDirectory_data()
+{
+    QTest::addColumn<QString>("runtime");  // ours | unset | missing | shared
+    QTest::addColumn<QString>("fallback"); // none | private | open | link | file
+    QTest::addColumn<QString>("expected"); // runtime | fallback | error
+
+    QTest::newRow("runtime dir") << "ours"
+                                 << "none"
+                                 << "runtime";
+    QTest::newRow("unset: created") << "unset"
+                                    << "none"
+                                    << "fallback";
+    QTest::newRow("missing: created") << "missing"
+                                      << "none"
+                                      << "fallback";
+    QTest::newRow("runtime dir open to the group") << "shared"
+                                                   << "none"
+                                                   << "fallback";
+    QTest::newRow("unset: reused") << "unset"
+                                   << "private"
+                                   << "fallback";
+    QTest::newRow("fallback open to others") << "unset"
+                                             << "open"
+                                             << "error";
+    QTest::newRow("fallback is a link to a private dir") << "unset"
+                                                         << "link"
+                                                         << "error";
+    QTest::newRow("fallback is a file") << "unset"
+                                        << "file"
+                                        << "error";
+}
+
+void TestPictureOutput::privateDirectory()
+{
+    QFETCH(QString, runtime);
+    QFETCH(QString, fallback);
+    QFETCH(QString, expected);
+
+    QTemporaryDir tmp;
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    const QString own = tmp.path() + QStringLiteral("/ledcalc-%1").arg(::getuid());
+    const QByteArray ownName = QFile::encodeName(own);
+
+    QTemporaryDir shared;
+    if (runtime == QLatin1String("unset"))
+        qunsetenv("XDG_RUNTIME_DIR");
+    else if (runtime == QLatin1String("missing"))
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(tmp.filePath(QStringLiteral("gone"))));
+    else if (runtime == QLatin1String("shared")) {
+        QVERIFY(::chmod(QFile::encodeName(shared.path()).constData(), 0770) == 0);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(shared.path()));
+    }
+
+    QTemporaryDir target;
+    if (fallback == QLatin1String("private"))
+        QVERIFY(::mkdir(ownName.constData(), 0700) == 0);
+    else if (fallback == QLatin1String("open")) {
+        QVERIFY(::mkdir(ownName.constData(), 0700) == 0);
+        QVERIFY(::chmod(ownName.constData(), 0755) == 0);
+    } else if (fallback == QLatin1String("link")) {
+        QVERIFY(QFile::link(target.path(), own)); // a 0700 directory of ours, behind a link
+    } else if (fallback == QLatin1String("file")) {
+        QFile file(own);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    QString dir;
+    QString error;
+    try {
+        dir = output::privateTempDir();
+    } catch (const std::runtime_error &e) {
+        error = QString::fromUtf8(e.what());
+    }
+    qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
+
+    if (expected == QLatin1String("error")) {
+        QVERIFY2(!error.isEmpty(), qPrintable(dir));
+        QVERIFY2(error.contains(own), qPrintable(error));
+        return;
+    }
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    if (expected == QLatin1String("runtime")) {
+        QCOMPARE(dir, m_runtime.path());
+        return;
+    }
+    QCOMPARE(dir, own);
+    const mode_t mode = modeOf(own);
+    QVERIFY(S_ISDIR(mode));
+    QCOMPARE(mode & 07777, mode_t(0700));
+}
+
+QTEST_MAIN(TestPictureOutput)
+#include "tst_pictureoutput.moc"
