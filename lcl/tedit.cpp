@@ -61,8 +61,11 @@ void TEdit::setColor(const QColor &color)
 void TEdit::keyPressEvent(QKeyEvent *event)
 {
     const QString typed = event->text();
+    // Delete carries a DEL character on some platforms, but like the arrows it edits rather
+    // than types.
     const bool hasCharacter =
-        typed.size() == 1 || (typed.size() == 2 && typed[0].isHighSurrogate());
+        (typed.size() == 1 || (typed.size() == 2 && typed[0].isHighSurrogate())) &&
+        event->key() != Qt::Key_Delete && typed != QStringLiteral("\x7f");
     if (!hasCharacter || isEditingShortcut(event)) {
         QLineEdit::keyPressEvent(event);
         return;

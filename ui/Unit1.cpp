@@ -101,8 +101,8 @@ void TForm1::FormCreate(TObject *)
     // The start value in the user's own notation, so that it is not refused.
     LabeledEdit1->setText(QStringLiteral("1") + QString::fromUcs4(&m_separators.decimal, 1) +
                           QStringLiteral("9"));
-    Panel4->move(Panel4->x(), Panel9->y() - 1);
-    Panel4->move(Panel9->x(), Panel4->y());
+    // The colour table sits one pixel above the search view, whatever the form says.
+    Panel4->move(Panel9->x(), Panel9->y() - 1);
 }
 
 // ---- Series resistors ------------------------------------------------------------

@@ -158,6 +158,29 @@ private slots:
         QTest::keyClicks(&edit, "1x5a2");
         QCOMPARE(edit.Text(), QString("102"));
     }
+
+    // Keys that edit rather than type never reach the filter.
+    void editingKeysBypassTheFilter()
+    {
+        TEdit edit;
+        int filtered = 0;
+        edit.OnKeyPress = [&](TObject *, char32_t &key) {
+            ++filtered;
+            key = 0;
+        };
+        edit.setText("470");
+        edit.show();
+        edit.setFocus();
+        edit.home(false);
+        QTest::keyClick(&edit, Qt::Key_Right);
+        // As X11 delivers it: with a DEL character.
+        QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_Delete, QString(QChar(0x7f)), {});
+        QCOMPARE(edit.Text(), QString("40"));
+        QCOMPARE(filtered, 0);
+        QTest::keyClick(&edit, Qt::Key_Backspace);
+        QCOMPARE(edit.Text(), QString("40"));
+        QCOMPARE(filtered, 1);
+    }
 };
 
 QTEST_MAIN(TestLayer)
