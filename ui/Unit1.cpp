@@ -25,13 +25,20 @@ char32_t firstCharacter(const QString &text, char32_t fallback)
     return ucs4.isEmpty() ? fallback : ucs4.first();
 }
 
-// A screen reader's (and a colour-blind user's) way to read a band: "1. Ring: orange".
-void nameBand(lcl::TPanel *panel, int ring)
+// Paints the bands that have a new colour and names every band the way a screen reader
+// (and a colour-blind user) can read it: "1. Ring: orange".
+void paintBands(std::array<lcl::TPanel *, 3> panels,
+                const std::array<std::optional<calc::Colour>, 3> &colours)
 {
-    const auto name = calc::germanColourName(lcl::toTColor(panel->color()));
-    panel->setAccessibleName(QStringLiteral("%1. Ring: %2")
-                                 .arg(ring)
-                                 .arg(QString::fromUtf8(name.data(), qsizetype(name.size()))));
+    for (int i = 0; i < 3; ++i) {
+        if (colours[i])
+            panels[i]->setColor(lcl::toQColor(*colours[i]));
+        const auto name = calc::germanColourName(lcl::toTColor(panels[i]->color()));
+        panels[i]->setAccessibleName(
+            QStringLiteral("%1. Ring: %2")
+                .arg(i + 1)
+                .arg(QString::fromUtf8(name.data(), qsizetype(name.size()))));
+    }
 }
 } // namespace
 
@@ -152,12 +159,7 @@ void TForm1::applyBands(const calc::BandUpdate &update)
     using V = calc::BandUpdate::Visibility;
     if (update.visibility != V::Keep)
         showResultBands(update.visibility == V::Show);
-    lcl::TPanel *panels[] = {Panel5, Panel6, Panel7};
-    for (int i = 0; i < 3; ++i) {
-        if (update.bands[i])
-            panels[i]->setColor(lcl::toQColor(*update.bands[i]));
-        nameBand(panels[i], i + 1);
-    }
+    paintBands({Panel5, Panel6, Panel7}, update.bands);
     if (update.caption)
         Label14->setCaption(qstr(*update.caption));
 }
@@ -217,13 +219,7 @@ void TForm1::Edit1KeyPress(TObject *, char32_t &Key)
 
 void TForm1::Button7Click(TObject *)
 {
-    const auto bands = calc::searchCode(utf8(Edit1->Text()));
-    lcl::TPanel *panels[] = {Panel10, Panel11, Panel12};
-    for (int i = 0; i < 3; ++i) {
-        if (bands[i])
-            panels[i]->setColor(lcl::toQColor(*bands[i]));
-        nameBand(panels[i], i + 1);
-    }
+    paintBands({Panel10, Panel11, Panel12}, calc::searchCode(utf8(Edit1->Text())));
 }
 
 // ---- Help overlays ---------------------------------------------------------------
