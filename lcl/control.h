@@ -123,7 +123,15 @@ private:
 // Controls with a window of their own (panels, edits, buttons, memos). One that starts
 // hidden gets its window when first shown, and a new window goes on top of its
 // siblings: so an overlay, once shown, covers every control in its region.
-template <class Base> class WinControl : public Control<Base>
+class Windowed
+{
+public:
+    virtual ~Windowed() = default;
+    // Called once the form is read: controls shown from the start already have a window.
+    virtual void markWindowCreated() = 0;
+};
+
+template <class Base> class WinControl : public Control<Base>, public Windowed
 {
 public:
     using Control<Base>::Control;
@@ -136,8 +144,7 @@ public:
         }
         Control<Base>::setVisible(visible);
     }
-    // Called once the form is read: controls shown from the start already have a window.
-    void markWindowCreated() { m_hasWindow = this->Visible(); }
+    void markWindowCreated() override { m_hasWindow = this->Visible(); }
 
 private:
     bool m_hasWindow = false;

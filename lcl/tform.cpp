@@ -1,13 +1,7 @@
 #include "tform.h"
 
-#include "tbutton.h"
-#include "tedit.h"
-#include "tfloatspinedit.h"
 #include "timage.h"
 #include "tlabel.h"
-#include "tmemo.h"
-#include "tpanel.h"
-#include "tradiobutton.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -20,22 +14,6 @@ bool drawnOnParent(QWidget *w)
     return dynamic_cast<TLabel *>(w) || dynamic_cast<TImage *>(w);
 }
 
-void markWindowCreated(QWidget *w)
-{
-    if (auto *c = dynamic_cast<TPanel *>(w))
-        c->markWindowCreated();
-    else if (auto *c = dynamic_cast<TEdit *>(w))
-        c->markWindowCreated();
-    else if (auto *c = dynamic_cast<TButton *>(w))
-        c->markWindowCreated();
-    else if (auto *c = dynamic_cast<TMemo *>(w))
-        c->markWindowCreated();
-    else if (auto *c = dynamic_cast<TRadioButton *>(w))
-        c->markWindowCreated();
-    else if (auto *c = dynamic_cast<TFloatSpinEdit *>(w))
-        c->markWindowCreated();
-}
-
 void arrange(QWidget *parent)
 {
     QList<QWidget *> drawn;
@@ -45,7 +23,8 @@ void arrange(QWidget *parent)
             continue;
         if (drawnOnParent(w))
             drawn.append(w);
-        markWindowCreated(w);
+        if (auto *windowed = dynamic_cast<Windowed *>(w))
+            windowed->markWindowCreated();
         arrange(w);
     }
     // Lowering in reverse keeps the drawn controls in creation order among themselves.
