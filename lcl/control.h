@@ -54,6 +54,14 @@ public:
         this->setFont(f);
     }
 
+    // Colours are palette roles, so that children without a colour of their own inherit it.
+    void setPaletteColor(QPalette::ColorRole role, const QColor &color)
+    {
+        QPalette p = this->palette();
+        p.setColor(role, color);
+        this->setPalette(p);
+    }
+
     // The control's own flag, as set by the form or by code; unlike isVisible() it does
     // not depend on whether the window is on screen yet.
     bool Visible() const

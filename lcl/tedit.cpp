@@ -53,9 +53,7 @@ void TEdit::setText(const QString &text)
 
 void TEdit::setColor(const QColor &color)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Base, color);
-    setPalette(p);
+    setPaletteColor(QPalette::Base, color);
 }
 
 void TEdit::keyPressEvent(QKeyEvent *event)

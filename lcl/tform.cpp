@@ -40,9 +40,7 @@ TForm::TForm(QWidget *parent) : Control<QWidget>(parent)
 
 void TForm::setColor(const QColor &color)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, color);
-    setPalette(p);
+    setPaletteColor(QPalette::Window, color);
 }
 
 void TForm::formLoaded()

@@ -34,9 +34,7 @@ void TLabel::applyBackground()
     const bool opaque = !m_transparent && m_color.isValid();
     setAutoFillBackground(opaque);
     if (opaque) {
-        QPalette p = palette();
-        p.setColor(QPalette::Window, m_color);
-        setPalette(p);
+        setPaletteColor(QPalette::Window, m_color);
     }
 }
 

@@ -42,9 +42,7 @@ void TMemo::applyLineSpacing()
 
 void TMemo::setColor(const QColor &color)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Base, color);
-    setPalette(p);
+    setPaletteColor(QPalette::Base, color);
 }
 
 } // namespace lcl

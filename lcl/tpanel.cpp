@@ -8,9 +8,7 @@ TPanel::TPanel(QWidget *parent) : WinControl<QWidget>(parent) {}
 
 void TPanel::setColor(const QColor &color)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, color);
-    setPalette(p);
+    setPaletteColor(QPalette::Window, color);
     update();
 }
 
