@@ -91,10 +91,14 @@ calc::ESeries series(const std::string &text)
                      " is not a known series (E6, E12, E24, E48, E96 or E192)"};
 }
 
-bool write(const std::string &text)
+// 0 once the text is out, 1 with a message when it could not be written.
+int emit(const std::string &text)
 {
     const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-    return std::fflush(stdout) == 0 && written;
+    if (std::fflush(stdout) == 0 && written)
+        return 0;
+    std::fputs("ledcalc-cli: cannot write to standard output\n", stderr);
+    return outputError;
 }
 
 int fail(std::string message)
@@ -140,9 +144,9 @@ int main(int argc, char **argv)
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp &) {
-        return write(app.help()) ? 0 : outputError;
+        return emit(app.help());
     } catch (const CLI::CallForVersion &version) {
-        return write(std::string(version.what()) + "\n") ? 0 : outputError;
+        return emit(std::string(version.what()) + "\n");
     } catch (const CLI::ParseError &error) {
         return fail(error.what());
     }
@@ -159,7 +163,9 @@ int main(int argc, char **argv)
             throw UsageError{"FORWARD " + shownArgument(forwardText) + " is not above 0 V"};
         result = answer(question);
         if (!result) {
-            throw UsageError{std::to_string(question.count) + " x FORWARD (" +
+            const std::string leds =
+                question.count == 1 ? "FORWARD" : std::to_string(question.count) + " x FORWARD";
+            throw UsageError{leds + " (" +
                              calc::decimalText(question.count * calc::Nanos{question.forward}, 9) +
                              " V) leaves nothing of SUPPLY (" +
                              calc::decimalText(question.supply, 9) + " V) for the resistor"};
@@ -168,11 +174,5 @@ int main(int argc, char **argv)
         return fail(error.message);
     }
 
-    const std::string report =
-        json ? jsonReport(*result) : textReport(*result, languageFromEnvironment());
-    if (!write(report)) {
-        std::fprintf(stderr, "ledcalc-cli: cannot write the answer\n");
-        return outputError;
-    }
-    return 0;
+    return emit(json ? jsonReport(*result) : textReport(*result, languageFromEnvironment()));
 }

@@ -30,7 +30,9 @@ std::string_view bandName(calc::Band band, Language language)
 
 std::int64_t resistorVoltage(const Question &question)
 {
-    return question.supply - question.count * question.forward;
+    // Below the supply, as answer() made sure, so it fits.
+    return static_cast<std::int64_t>(question.supply -
+                                     calc::Nanos{question.count} * question.forward);
 }
 
 nlohmann::ordered_json choiceJson(const Answer &answer,
