@@ -1,0 +1,258 @@
+// SPDX-License-Identifier: MIT
+#include "eseries.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+namespace calc {
+
+namespace {
+
+// E24 to E6. These are the standard's historic values, not round(10^(i/24) * 10): that
+// formula would give 26 29 32 35 38 42 46 83 where the series has 27 30 33 36 39 43 47 82,
+// so the table is written out. E12 and E6 take every second and every fourth value.
+constexpr std::array<int, 24> e24 = {10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
+                                     33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91};
+
+// E192 is round(10^(i/192) * 100), except that the standard has 920 where the formula
+// gives 919. E96 and E48 are every second and every fourth value of it, which is what
+// their own formula gives.
+constexpr std::array<int, 192> e192 = {
+    100, 101, 102, 104, 105, 106, 107, 109, 110, 111, 113, 114, 115, 117, 118, 120, 121, 123,
+    124, 126, 127, 129, 130, 132, 133, 135, 137, 138, 140, 142, 143, 145, 147, 149, 150, 152,
+    154, 156, 158, 160, 162, 164, 165, 167, 169, 172, 174, 176, 178, 180, 182, 184, 187, 189,
+    191, 193, 196, 198, 200, 203, 205, 208, 210, 213, 215, 218, 221, 223, 226, 229, 232, 234,
+    237, 240, 243, 246, 249, 252, 255, 258, 261, 264, 267, 271, 274, 277, 280, 284, 287, 291,
+    294, 298, 301, 305, 309, 312, 316, 320, 324, 328, 332, 336, 340, 344, 348, 352, 357, 361,
+    365, 370, 374, 379, 383, 388, 392, 397, 402, 407, 412, 417, 422, 427, 432, 437, 442, 448,
+    453, 459, 464, 470, 475, 481, 487, 493, 499, 505, 511, 517, 523, 530, 536, 542, 549, 556,
+    562, 569, 576, 583, 590, 597, 604, 612, 619, 626, 634, 642, 649, 657, 665, 673, 681, 690,
+    698, 706, 715, 723, 732, 741, 750, 759, 768, 777, 787, 796, 806, 816, 825, 835, 845, 856,
+    866, 876, 887, 898, 909, 920, 931, 942, 953, 965, 976, 988};
+
+template <std::size_t Size, std::size_t Step>
+constexpr std::array<int, Size / Step> everyNth(const std::array<int, Size> &values)
+{
+    std::array<int, Size / Step> picked{};
+    for (std::size_t i = 0; i < picked.size(); ++i)
+        picked[i] = values[i * Step];
+    return picked;
+}
+
+constexpr auto e12 = everyNth<24, 2>(e24);
+constexpr auto e6 = everyNth<24, 4>(e24);
+constexpr auto e96 = everyNth<192, 2>(e192);
+constexpr auto e48 = everyNth<192, 4>(e192);
+
+struct SeriesInfo
+{
+    ESeries series;
+    std::string_view name;
+    std::span<const int> mantissas;
+    std::optional<Band> tolerance;
+};
+
+constexpr std::array<SeriesInfo, 6> allSeries = {{
+    {ESeries::E6, "E6", e6, std::nullopt},
+    {ESeries::E12, "E12", e12, Band::Silver},
+    {ESeries::E24, "E24", e24, Band::Gold},
+    {ESeries::E48, "E48", e48, Band::Red},
+    {ESeries::E96, "E96", e96, Band::Brown},
+    {ESeries::E192, "E192", e192, Band::Green},
+}};
+
+const SeriesInfo &infoOf(ESeries series)
+{
+    return allSeries[static_cast<std::size_t>(series)];
+}
+
+constexpr Nanos powerOfTen(int exponent)
+{
+    Nanos value = 1;
+    for (int i = 0; i < exponent; ++i)
+        value *= 10;
+    return value;
+}
+
+} // namespace
+
+std::optional<ESeries> seriesByName(std::string_view name)
+{
+    for (const SeriesInfo &info : allSeries) {
+        const bool same = std::equal(name.begin(), name.end(), info.name.begin(), info.name.end(),
+                                     [](char a, char b) { return (a == 'e' ? 'E' : a) == b; });
+        if (same)
+            return info.series;
+    }
+    return std::nullopt;
+}
+
+std::string_view seriesName(ESeries series)
+{
+    return infoOf(series).name;
+}
+
+std::span<const int> seriesMantissas(ESeries series)
+{
+    return infoOf(series).mantissas;
+}
+
+int significantDigits(ESeries series)
+{
+    return seriesMantissas(series).front() >= 100 ? 3 : 2;
+}
+
+Nanos StandardValue::nanoOhms() const
+{
+    // The lowest multiplier is 10^-2, so the value is a whole number of nano-ohms.
+    return mantissa * powerOfTen(exponent + 9);
+}
+
+Neighbours neighbours(ESeries series, Nanos nanoOhms)
+{
+    Neighbours found;
+    for (int exponent = lowestMultiplier; exponent <= highestMultiplier; ++exponent) {
+        for (const int mantissa : seriesMantissas(series)) {
+            const StandardValue value{mantissa, exponent};
+            const Nanos ohms = value.nanoOhms();
+            if (ohms <= nanoOhms)
+                found.below = value;
+            if (ohms >= nanoOhms)
+                return {found.below, value};
+        }
+    }
+    return found;
+}
+
+DecimalReading readDecimal(std::string_view text)
+{
+    DecimalReading reading;
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+'))
+        ++i;
+    std::string_view whole;
+    std::string_view fraction;
+    const std::size_t separator = text.find_first_of(",.", i);
+    whole = text.substr(i, separator == std::string_view::npos ? text.npos : separator - i);
+    if (separator != std::string_view::npos)
+        fraction = text.substr(separator + 1);
+    const auto allDigits = [](std::string_view part) {
+        return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (whole.size() + fraction.size() == 0 || !allDigits(whole) || !allDigits(fraction))
+        return reading;
+
+    while (!whole.empty() && whole.front() == '0')
+        whole.remove_prefix(1);
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.remove_suffix(1);
+    if (whole.size() > 9 || fraction.size() > 9) {
+        reading.status = DecimalReading::Status::TooManyDigits;
+        return reading;
+    }
+    std::int64_t nanos = 0;
+    for (const char c : whole)
+        nanos = nanos * 10 + (c - '0');
+    for (std::size_t place = 0; place < 9; ++place)
+        nanos = nanos * 10 + (place < fraction.size() ? fraction[place] - '0' : 0);
+    reading.status = DecimalReading::Status::Ok;
+    reading.nanos = negative ? -nanos : nanos;
+    return reading;
+}
+
+std::optional<Nanos> seriesNanoOhms(std::int64_t supply, int count, std::int64_t forward,
+                                    std::int64_t current)
+{
+    const Nanos resistorVoltage = Nanos{supply} - Nanos{count} * forward;
+    if (current <= 0 || resistorVoltage <= 0)
+        return std::nullopt;
+    // R / nano-ohm = (V / nV) / (I / nmA) * 1000 * 10^9; halves away from zero by adding
+    // half the divisor before the division.
+    const Nanos numerator = resistorVoltage * powerOfTen(12);
+    return (2 * numerator + current) / (2 * Nanos{current});
+}
+
+std::string decimalText(Nanos value, int scale)
+{
+    const bool negative = value < 0;
+    std::string digits;
+    for (Nanos rest = negative ? -value : value; rest != 0 || digits.empty(); rest /= 10)
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(rest % 10)));
+    if (scale > 0) {
+        if (digits.size() <= static_cast<std::size_t>(scale))
+            digits.insert(0, static_cast<std::size_t>(scale) + 1 - digits.size(), '0');
+        digits.insert(digits.size() - static_cast<std::size_t>(scale), 1, '.');
+        while (digits.back() == '0')
+            digits.pop_back();
+        if (digits.back() == '.')
+            digits.pop_back();
+    }
+    if (negative && digits != "0")
+        digits.insert(0, 1, '-');
+    return digits;
+}
+
+double decimalToDouble(Nanos value, int scale)
+{
+    // from_chars rounds a decimal text to the nearest double, whatever the locale.
+    const std::string text = decimalText(value, scale);
+    double result = 0;
+    std::from_chars(text.data(), text.data() + text.size(), result);
+    return result;
+}
+
+std::vector<Band> bandsOf(ESeries series, StandardValue value)
+{
+    std::vector<Band> bands;
+    const std::string digits = std::to_string(value.mantissa);
+    for (const char digit : digits)
+        bands.push_back(static_cast<Band>(digit - '0'));
+    if (value.exponent == -2)
+        bands.push_back(Band::Silver);
+    else if (value.exponent == -1)
+        bands.push_back(Band::Gold);
+    else
+        bands.push_back(static_cast<Band>(value.exponent));
+    if (const auto tolerance = infoOf(series).tolerance)
+        bands.push_back(*tolerance);
+    return bands;
+}
+
+std::optional<double> powerRating(std::int64_t resistorNanovolts, StandardValue value)
+{
+    // In eighths of a watt, so that every rating is a whole number.
+    constexpr std::array<int, 8> eighths = {1, 2, 4, 8, 16, 24, 40, 80};
+    // P = v^2 / (R * 10^9) for v in nV and R in nano-ohms; 2 P <= n / 8 exactly when
+    // 16 v^2 <= n R 10^9. Beyond 4 * 10^18 nV the power exceeds 10 W for every value.
+    using Wide = unsigned __int128;
+    if (resistorNanovolts < 0 || resistorNanovolts >= 4'000'000'000'000'000'000)
+        return std::nullopt;
+    const Wide volts = static_cast<Wide>(resistorNanovolts);
+    const Wide left = 16 * volts * volts;
+    const Wide ohms = static_cast<Wide>(value.nanoOhms()) * nanosPerUnit;
+    for (const int n : eighths) {
+        if (left <= n * ohms)
+            return n / 8.0;
+    }
+    return std::nullopt;
+}
+
+Evaluation evaluate(std::int64_t resistorNanovolts, StandardValue value)
+{
+    Evaluation evaluation;
+    const Nanos nanoOhms = value.nanoOhms();
+    evaluation.ohms = decimalToDouble(nanoOhms, 9);
+    // Volts and ohms in nanos: I / mA = v / (R / 1000) with both operands exact, one
+    // rounding; the exact hit of the asked current stays exact.
+    const long double volts = static_cast<long double>(resistorNanovolts);
+    const long double milliamps = volts / static_cast<long double>(nanoOhms / 1000);
+    evaluation.currentMilliamps = static_cast<double>(milliamps);
+    evaluation.powerWatts = static_cast<double>(milliamps * milliamps / 1e6L *
+                                                static_cast<long double>(nanoOhms) / 1e9L);
+    evaluation.ratingWatts = powerRating(resistorNanovolts, value);
+    return evaluation;
+}
+
+} // namespace calc

@@ -1,0 +1,368 @@
+// SPDX-License-Identifier: MIT
+// ledcalc-cli as a script runs it: arguments and environment in, exit code and the two
+// output streams out.
+#include <QtTest>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Locale variables: unset unless given, so the host's own never decide the language.
+Run run(const QStringList &arguments, const QList<QPair<QString, QString>> &locale = {})
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LC_ALL", "LC_NUMERIC", "LC_MESSAGES", "LANG", "LANGUAGE"})
+        environment.remove(name);
+    for (const auto &[name, value] : locale)
+        environment.insert(name, value);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(LEDCALC_CLI, arguments);
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    Run result;
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
+
+QStringList words(const QString &arguments)
+{
+    return arguments.split(' ', Qt::SkipEmptyParts);
+}
+
+const QString ohm = QStringLiteral("\u2126");
+
+// One standard value as the JSON gives it; ohm 0 stands for null.
+struct Choice
+{
+    double ohm = 0;
+    double current = 0;
+    double power = 0;
+    double rating = 0; // 0 for null
+    QString bands;
+};
+
+} // namespace
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void json_data();
+    void json();
+    void jsonFields();
+    void separatorsInAnyLocale();
+    void errors_data();
+    void errors();
+    void helpAndVersion();
+    void englishTable();
+    void germanTable();
+    void exactHitText();
+    void languageFromLocale_data();
+    void languageFromLocale();
+};
+
+void TestCli::json_data()
+{
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<double>("exact");
+    QTest::addColumn<Choice>("below");
+    QTest::addColumn<Choice>("above");
+
+    // Currents and powers are the nearest doubles to the exact quotients.
+    QTest::newRow("12 V, 2,1 V, E12")
+        << "12 2,1" << 495.0
+        << Choice{470, 21.06382978723404, 0.20853191489361703, 0.5, "yellow violet brown silver"}
+        << Choice{560, 17.678571428571427, 0.17501785714285714, 0.5, "green blue brown silver"};
+    QTest::newRow("3 x 2,0 V at 10 mA, E96")
+        << "-n 3 -i 10 -s E96 12 2,0" << 600.0
+        << Choice{590, 10.169491525423728, 0.061016949152542375, 0.125,
+                  "green white black black brown"}
+        << Choice{604, 9.933774834437086, 0.059602649006622516, 0.125,
+                  "blue black yellow black brown"};
+    QTest::newRow("E192 has 920, not 919")
+        << "-s E192 -i 10 11,19 2" << 919.0
+        << Choice{909, 10.11001100110011, 0.09291100110011001, 0.25,
+                  "white black white black green"}
+        << Choice{920, 9.98913043478261, 0.09180010869565218, 0.25, "white red black black green"};
+    QTest::newRow("exact hit, E24")
+        << "-s E24 -i 15 5 2" << 200.0 << Choice{200, 15.0, 0.045, 0.125, "red black brown gold"}
+        << Choice{200, 15.0, 0.045, 0.125, "red black brown gold"};
+    QTest::newRow("silver multiplier, E6 without tolerance")
+        << "-s e6 -i 1000 3 2,5" << 0.5
+        << Choice{0.47, 1063.8297872340424, 0.5319148936170213, 2, "yellow violet silver"}
+        << Choice{0.68, 735.2941176470588, 0.36764705882352944, 1, "blue grey silver"};
+    QTest::newRow("gold multiplier, two LEDs")
+        << "-n 2 -i 1000 6 1" << 4.0
+        << Choice{3.9, 1025.6410256410256, 4.102564102564102, 10, "orange white gold silver"}
+        << Choice{4.7, 851.063829787234, 3.404255319148936, 10, "yellow violet gold silver"};
+    QTest::newRow("below the series") << "-s E6 -i 10000 0,001 0,0001" << 0.00009 << Choice{}
+                                      << Choice{0.1, 9.0, 8.1e-06, 0.125, "brown black silver"};
+    QTest::newRow("above the series") << "-s E24 -i 0,000001 100 1" << 99e9
+                                      << Choice{91e9, 1.087912087912088e-06, 1.0770329670329671e-07,
+                                                0.125, "white brown white gold"}
+                                      << Choice{};
+    QTest::newRow("beyond ten watts")
+        << "-i 10000 240 2" << 23.8
+        << Choice{22, 10818.181818181818, 2574.7272727272725, 0, "red red black silver"}
+        << Choice{27, 8814.814814814816, 2097.925925925926, 0, "red violet black silver"};
+}
+
+void TestCli::json()
+{
+    QFETCH(QString, arguments);
+    QFETCH(double, exact);
+    QFETCH(Choice, below);
+    QFETCH(Choice, above);
+
+    const Run result = run(QStringList{"--json"} + words(arguments));
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.err, QByteArray());
+    QVERIFY(result.out.endsWith('\n'));
+    QCOMPARE(result.out.count('\n'), 1);
+    QJsonParseError error;
+    const QJsonObject report = QJsonDocument::fromJson(result.out, &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(report["exact_ohm"].toDouble(), exact);
+
+    for (const auto &[name, expected] : {std::pair{"below", below}, {"above", above}}) {
+        const QJsonValue choice = report[name];
+        if (expected.ohm == 0) {
+            QVERIFY2(choice.isNull(), name);
+            continue;
+        }
+        QCOMPARE(choice["ohm"].toDouble(), expected.ohm);
+        QCOMPARE(choice["current_mA"].toDouble(), expected.current);
+        QCOMPARE(choice["power_W"].toDouble(), expected.power);
+        if (expected.rating == 0)
+            QVERIFY2(choice["rating_W"].isNull(), name);
+        else
+            QCOMPARE(choice["rating_W"].toDouble(), expected.rating);
+        QStringList bands;
+        for (const QJsonValue &band : choice["bands"].toArray())
+            bands << band.toString();
+        QCOMPARE(bands.join(' '), expected.bands);
+    }
+}
+
+void TestCli::jsonFields()
+{
+    const Run result = run(words("--json -n 2 -i 7,5 -s E48 9 1,8"));
+    QCOMPARE(result.exitCode, 0);
+    const QJsonObject report = QJsonDocument::fromJson(result.out).object();
+    QCOMPARE(report.keys(), QStringList({"above", "below", "count", "current_mA", "exact_ohm",
+                                         "forward_V", "series", "supply_V"}));
+    QVERIFY(report["count"].isDouble());
+    QCOMPARE(report["count"].toInt(), 2);
+    QCOMPARE(report["supply_V"].toDouble(), 9.0);
+    QCOMPARE(report["forward_V"].toDouble(), 1.8);
+    QCOMPARE(report["current_mA"].toDouble(), 7.5);
+    QCOMPARE(report["series"].toString(), "E48");
+    QCOMPARE(report["exact_ohm"].toDouble(), 720.0);
+    const QStringList choiceKeys = {"bands", "current_mA", "ohm", "power_W", "rating_W"};
+    QCOMPARE(report["below"].toObject().keys(), choiceKeys);
+    QCOMPARE(report["above"].toObject().keys(), choiceKeys);
+    QCOMPARE(report["below"]["ohm"].toDouble(), 715.0);
+    QCOMPARE(report["above"]["ohm"].toDouble(), 750.0);
+    // The object's fields come in the documented order.
+    const QList<QByteArray> order = {"supply_V",  "forward_V", "count", "current_mA",
+                                     "exact_ohm", "series",    "below", "above"};
+    qsizetype last = -1;
+    for (const QByteArray &key : order) {
+        const qsizetype at = result.out.indexOf('"' + key + '"');
+        QVERIFY2(at > last, key);
+        last = at;
+    }
+}
+
+void TestCli::separatorsInAnyLocale()
+{
+    for (const char *locale : {"C", "de_DE.UTF-8", "en_US.UTF-8"}) {
+        for (const char *forward : {"2,1", "2.1"}) {
+            const Run result = run({"--json", "12", forward}, {{"LC_ALL", locale}});
+            QCOMPARE(result.exitCode, 0);
+            QCOMPARE(QJsonDocument::fromJson(result.out)["exact_ohm"].toDouble(), 495.0);
+        }
+    }
+}
+
+void TestCli::errors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("named"); // what the message must name
+
+    QTest::newRow("no arguments") << words("") << "SUPPLY";
+    QTest::newRow("forward missing") << words("12") << "FORWARD";
+    QTest::newRow("extra argument") << words("12 2 3") << "3";
+    QTest::newRow("unknown option") << words("12 2 --bogus") << "--bogus";
+    QTest::newRow("supply a word") << words("zw\u00f6lf 2") << "SUPPLY";
+    QTest::newRow("forward a word") << words("12 abc") << "FORWARD";
+    QTest::newRow("negative supply, not an option") << words("-5 2") << "SUPPLY";
+    QTest::newRow("thousands separator") << words("1.000,5 2") << "SUPPLY";
+    QTest::newRow("exponent") << words("12 2e0") << "FORWARD";
+    QTest::newRow("infinity") << words("inf 2") << "SUPPLY";
+    QTest::newRow("nan") << words("12 nan") << "FORWARD";
+    QTest::newRow("too many decimals") << words("12 2,0000000001") << "FORWARD";
+    QTest::newRow("too many whole digits") << words("1000000000 2") << "SUPPLY";
+    QTest::newRow("zero forward") << words("12 0") << "FORWARD";
+    QTest::newRow("negative forward") << words("12 -2") << "FORWARD";
+    QTest::newRow("LEDs need all of it") << words("5 2,5 -n 2") << "SUPPLY";
+    QTest::newRow("LEDs need more") << words("5 2 -n 3") << "SUPPLY";
+    QTest::newRow("unknown series") << words("12 2 -s E13") << "E13";
+    QTest::newRow("series missing") << words("12 2 -s") << "--series";
+    QTest::newRow("count zero") << words("12 2 -n 0") << "--count";
+    QTest::newRow("count over 100") << words("12 0,1 -n 101") << "--count";
+    QTest::newRow("count a fraction") << words("12 2 -n 1,5") << "--count";
+    QTest::newRow("count negative") << words("12 2 -n -1") << "--count";
+    QTest::newRow("count missing") << words("12 2 -n") << "--count";
+    QTest::newRow("current zero") << words("12 2 -i 0") << "--current";
+    QTest::newRow("current negative") << words("12 2 -i -5") << "--current";
+    QTest::newRow("current over 10000") << words("12 2 -i 10000,001") << "--current";
+    QTest::newRow("current a word") << words("12 2 -i viel") << "--current";
+    QTest::newRow("empty forward") << QStringList{"12", ""} << "FORWARD";
+    QTest::newRow("current missing") << words("12 2 -i") << "--current";
+}
+
+void TestCli::errors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, named);
+
+    for (const char *locale : {"C", "de_DE.UTF-8"}) {
+        for (const bool json : {false, true}) {
+            QStringList all = arguments;
+            if (json)
+                all.prepend("--json");
+            const Run result = run(all, {{"LC_ALL", locale}});
+            QCOMPARE(result.exitCode, 2);
+            QCOMPARE(result.out, QByteArray());
+            QVERIFY2(result.err.startsWith("ledcalc-cli: "), result.err);
+            QVERIFY2(result.err.endsWith('\n') && result.err.count('\n') == 1, result.err);
+            QVERIFY2(QString::fromUtf8(result.err).contains(named), result.err);
+        }
+    }
+}
+
+void TestCli::helpAndVersion()
+{
+    for (const char *flag : {"-h", "--help"}) {
+        const Run help = run({flag});
+        QCOMPARE(help.exitCode, 0);
+        QCOMPARE(help.err, QByteArray());
+        for (const char *part : {"SUPPLY", "FORWARD", "--count", "--current", "--series", "--json"})
+            QVERIFY2(help.out.contains(part), part);
+    }
+    const Run version = run({"--version"});
+    QCOMPARE(version.exitCode, 0);
+    QCOMPARE(version.err, QByteArray());
+    QCOMPARE(version.out, QByteArray("ledcalc-cli " LEDCALC_VERSION "\n"));
+}
+
+void TestCli::englishTable()
+{
+    const Run result = run(words("12 2,1"), {{"LANG", "en_GB.UTF-8"}});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.err, QByteArray());
+    // clang-format off
+    const QByteArray expected =
+        "12 V, 1 LED of 2.1 V at 20 mA: exactly 495 \u2126\n"
+        "E12        below                        above\n"
+        "resistor   470 \u2126                        560 \u2126\n"
+        "current    21.06 mA                     17.68 mA\n"
+        "power      0.2085 W                     0.175 W\n"
+        "rating     0.5 W                        0.5 W\n"
+        "bands      yellow violet brown silver   green blue brown silver\n"
+        "470 \u2126 gives more current than asked (21.06 mA instead of 20 mA).\n";
+    // clang-format on
+    QCOMPARE(result.out, expected);
+}
+
+void TestCli::germanTable()
+{
+    const Run result = run(words("-n 3 -i 10 -s E96 12 2.0"), {{"LC_ALL", "de_DE.UTF-8"}});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.err, QByteArray());
+    // clang-format off
+    const QByteArray expected =
+        "12 V, 3 LEDs mit je 2 V bei 10 mA: genau 600 \u2126\n"
+        "E96             darunter                          dar\u00fcber\n"
+        "Widerstand      590 \u2126                             604 \u2126\n"
+        "Strom           10,17 mA                          9,934 mA\n"
+        "Leistung        0,06102 W                         0,0596 W\n"
+        "Belastbarkeit   0,125 W                           0,125 W\n"
+        "Farbringe       gr\u00fcn wei\u00df schwarz schwarz braun   blau schwarz gelb schwarz braun\n"
+        "590 \u2126 l\u00e4sst mehr Strom flie\u00dfen als verlangt (10,17 mA statt 10 mA).\n";
+    // clang-format on
+    QCOMPARE(result.out, expected);
+}
+
+void TestCli::exactHitText()
+{
+    const Run english = run(words("-s E24 -i 15 5 2"));
+    QVERIFY2(english.out.endsWith(
+                 ("200 " + ohm + " is an E24 value and gives exactly 15 mA.\n").toUtf8()),
+             english.out);
+    const Run german = run(words("-s E24 -i 15 5 2"), {{"LANG", "de_AT.UTF-8"}});
+    QVERIFY2(german.out.endsWith(
+                 ("200 " + ohm + " ist ein E24-Wert und ergibt genau 15 mA.\n").toUtf8()),
+             german.out);
+    // No value below: none gives more current than asked.
+    const Run none = run(words("-s E6 -i 10000 0,001 0,0001"));
+    QVERIFY2(none.out.endsWith("No E6 value is that small; each gives less current than asked.\n"),
+             none.out);
+}
+
+void TestCli::languageFromLocale_data()
+{
+    QTest::addColumn<QStringList>("variables"); // name, value, name, value ...
+    QTest::addColumn<bool>("german");
+
+    QTest::newRow("nothing set") << QStringList{} << false;
+    QTest::newRow("LANG German") << QStringList{"LANG", "de_DE.UTF-8"} << true;
+    QTest::newRow("LANG bare de") << QStringList{"LANG", "de"} << true;
+    QTest::newRow("LANG English") << QStringList{"LANG", "en_US.UTF-8"} << false;
+    QTest::newRow("LC_ALL wins over LANG")
+        << QStringList{"LC_ALL", "C", "LANG", "de_DE.UTF-8"} << false;
+    QTest::newRow("LC_ALL German") << QStringList{"LC_ALL", "de_CH.UTF-8", "LANG", "C"} << true;
+    QTest::newRow("LC_NUMERIC wins over LANG")
+        << QStringList{"LC_NUMERIC", "de_AT.UTF-8", "LANG", "en_GB.UTF-8"} << true;
+    QTest::newRow("LC_ALL wins over LC_NUMERIC")
+        << QStringList{"LC_ALL", "en_US.UTF-8", "LC_NUMERIC", "de_DE.UTF-8"} << false;
+    QTest::newRow("empty LC_ALL is unset")
+        << QStringList{"LC_ALL", "", "LANG", "de_DE.UTF-8"} << true;
+    QTest::newRow("not German though it starts with de") << QStringList{"LANG", "dev_XX"} << false;
+}
+
+void TestCli::languageFromLocale()
+{
+    QFETCH(QStringList, variables);
+    QFETCH(bool, german);
+
+    QList<QPair<QString, QString>> locale;
+    for (qsizetype i = 0; i + 1 < variables.size(); i += 2)
+        locale.append({variables[i], variables[i + 1]});
+    const Run result = run(words("12 2,1"), locale);
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.out.contains("darunter"), german);
+    QCOMPARE(result.out.contains("below"), !german);
+    QCOMPARE(result.out.contains("21,06 mA"), german);
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"

@@ -1,0 +1,312 @@
+// SPDX-License-Identifier: MIT
+#include "eseries.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using calc::Band;
+using calc::ESeries;
+using calc::StandardValue;
+
+std::vector<int> mantissas(ESeries series)
+{
+    const auto values = calc::seriesMantissas(series);
+    return {values.begin(), values.end()};
+}
+
+QString describe(const std::optional<StandardValue> &value)
+{
+    if (!value)
+        return "none";
+    return QString::fromStdString(calc::decimalText(value->nanoOhms(), 9));
+}
+
+constexpr qint64 nano = calc::nanosPerUnit;
+
+} // namespace
+
+class TestESeries : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void seriesTables();
+    void seriesNames();
+    void readDecimal_data();
+    void readDecimal();
+    void seriesNanoOhms_data();
+    void seriesNanoOhms();
+    void neighbours_data();
+    void neighbours();
+    void powerRating_data();
+    void powerRating();
+    void bands_data();
+    void bands();
+    void evaluationOfAnExactHit();
+};
+
+void TestESeries::seriesTables()
+{
+    const std::vector<int> e24 = {10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
+                                  33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91};
+    QCOMPARE(mantissas(ESeries::E24), e24);
+    std::vector<int> e12;
+    std::vector<int> e6;
+    for (std::size_t i = 0; i < e24.size(); ++i) {
+        if (i % 2 == 0)
+            e12.push_back(e24[i]);
+        if (i % 4 == 0)
+            e6.push_back(e24[i]);
+    }
+    QCOMPARE(mantissas(ESeries::E12), e12);
+    QCOMPARE(mantissas(ESeries::E6), e6);
+
+    // E48 to E192 follow round(10^(i/n) * 100); the one exception is E192's 920.
+    int exceptions = 0;
+    for (const auto &[series, n] :
+         {std::pair{ESeries::E48, 48}, {ESeries::E96, 96}, {ESeries::E192, 192}}) {
+        const std::vector<int> values = mantissas(series);
+        QCOMPARE(values.size(), std::size_t(n));
+        for (int i = 0; i < n; ++i) {
+            const int formula = static_cast<int>(std::lround(std::pow(10.0, i / double(n)) * 100));
+            if (series == ESeries::E192 && formula == 919) {
+                QCOMPARE(values[i], 920);
+                ++exceptions;
+            } else {
+                QCOMPARE(values[i], formula);
+            }
+        }
+        QCOMPARE(calc::significantDigits(series), 3);
+    }
+    QCOMPARE(exceptions, 1);
+    QCOMPARE(calc::significantDigits(ESeries::E24), 2);
+}
+
+void TestESeries::seriesNames()
+{
+    QCOMPARE(calc::seriesByName("E192"), std::optional(ESeries::E192));
+    QCOMPARE(calc::seriesByName("e6"), std::optional(ESeries::E6));
+    QCOMPARE(calc::seriesByName("E1"), std::nullopt);
+    QCOMPARE(calc::seriesByName("E120"), std::nullopt);
+    QCOMPARE(calc::seriesByName("12"), std::nullopt);
+    QCOMPARE(calc::seriesByName(""), std::nullopt);
+    QCOMPARE(calc::seriesName(ESeries::E48), std::string_view("E48"));
+}
+
+void TestESeries::readDecimal_data()
+{
+    using Status = calc::DecimalReading::Status;
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<Status>("status");
+    QTest::addColumn<qint64>("nanos");
+
+    QTest::newRow("comma") << QByteArray("2,1") << Status::Ok << qint64(2'100'000'000);
+    QTest::newRow("point") << QByteArray("2.1") << Status::Ok << qint64(2'100'000'000);
+    QTest::newRow("whole") << QByteArray("12") << Status::Ok << 12 * nano;
+    QTest::newRow("leading separator") << QByteArray(",5") << Status::Ok << nano / 2;
+    QTest::newRow("trailing separator") << QByteArray("5.") << Status::Ok << 5 * nano;
+    QTest::newRow("signs") << QByteArray("-0,5") << Status::Ok << -nano / 2;
+    QTest::newRow("plus") << QByteArray("+3") << Status::Ok << 3 * nano;
+    QTest::newRow("nine decimals") << QByteArray("0.000000001") << Status::Ok << qint64(1);
+    QTest::newRow("zeros not counted") << QByteArray("000000000123456789,1230000000000")
+                                       << Status::Ok << qint64(123'456'789'123'000'000);
+    QTest::newRow("ten decimals") << QByteArray("0,0000000001") << Status::TooManyDigits
+                                  << qint64(0);
+    QTest::newRow("ten whole digits")
+        << QByteArray("1000000000") << Status::TooManyDigits << qint64(0);
+    for (const char *text : {"", "-", ",", "1,000.5", "1.2.3", "1e3", "inf", "nan", "zwei", " 2",
+                             "2 ", "0x10", "--2", "2,1V"}) {
+        QTest::newRow(text) << QByteArray(text) << Status::NotANumber << qint64(0);
+    }
+}
+
+void TestESeries::readDecimal()
+{
+    using Status = calc::DecimalReading::Status;
+    QFETCH(QByteArray, text);
+    QFETCH(Status, status);
+    QFETCH(qint64, nanos);
+
+    const calc::DecimalReading reading = calc::readDecimal(text.toStdString());
+    QCOMPARE(reading.status, status);
+    if (status == Status::Ok)
+        QCOMPARE(reading.nanos, nanos);
+}
+
+void TestESeries::seriesNanoOhms_data()
+{
+    QTest::addColumn<qint64>("supply");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<qint64>("forward");
+    QTest::addColumn<qint64>("current");
+    QTest::addColumn<QString>("ohms"); // "none" when refused
+
+    QTest::newRow("12 V, 2,1 V, 20 mA") << 12 * nano << 1 << 2'100'000'000LL << 20 * nano << "495";
+    QTest::newRow("three LEDs") << 12 * nano << 3 << 2 * nano << 10 * nano << "600";
+    QTest::newRow("exact 200") << 5 * nano << 1 << 2 * nano << 15 * nano << "200";
+    QTest::newRow("thirds round down") << 2 * nano << 1 << nano << 3 * nano << "333.333333333";
+    QTest::newRow("thirds round up") << 2 * nano << 1 << nano << nano * 3 / 2 << "666.666666667";
+    QTest::newRow("half rounds away") << nano + 1 << 1 << nano << 2000 * nano << "0.000000001";
+    QTest::newRow("below half") << nano + 1 << 1 << nano << 3000 * nano << "0";
+    QTest::newRow("largest inputs")
+        << 999'999'999'999'999'999LL << 1 << 1LL << 1LL << "999999999999999998000";
+    QTest::newRow("LEDs take it all") << 5 * nano << 2 << nano * 5 / 2 << 20 * nano << "none";
+    QTest::newRow("LEDs take more") << 5 * nano << 3 << 2 * nano << 20 * nano << "none";
+    QTest::newRow("no current") << 5 * nano << 1 << 2 * nano << 0LL << "none";
+}
+
+void TestESeries::seriesNanoOhms()
+{
+    QFETCH(qint64, supply);
+    QFETCH(int, count);
+    QFETCH(qint64, forward);
+    QFETCH(qint64, current);
+    QFETCH(QString, ohms);
+
+    const auto result = calc::seriesNanoOhms(supply, count, forward, current);
+    QCOMPARE(result ? QString::fromStdString(calc::decimalText(*result, 9)) : QString("none"),
+             ohms);
+}
+
+void TestESeries::neighbours_data()
+{
+    QTest::addColumn<ESeries>("series");
+    QTest::addColumn<QByteArray>("ohms");
+    QTest::addColumn<QString>("below");
+    QTest::addColumn<QString>("above");
+
+    QTest::newRow("between") << ESeries::E12 << QByteArray("495") << "470"
+                             << "560";
+    QTest::newRow("exact") << ESeries::E24 << QByteArray("200") << "200"
+                           << "200";
+    QTest::newRow("just above a value") << ESeries::E12 << QByteArray("470.000000001") << "470"
+                                        << "560";
+    QTest::newRow("across a decade") << ESeries::E6 << QByteArray("8000") << "6800"
+                                     << "10000";
+    QTest::newRow("E96") << ESeries::E96 << QByteArray("600") << "590"
+                         << "604";
+    QTest::newRow("E192 exception") << ESeries::E192 << QByteArray("919") << "909"
+                                    << "920";
+    QTest::newRow("lowest two-digit") << ESeries::E12 << QByteArray("0.1") << "0.1"
+                                      << "0.1";
+    QTest::newRow("under the lowest") << ESeries::E12 << QByteArray("0.099999999") << "none"
+                                      << "0.1";
+    QTest::newRow("zero") << ESeries::E24 << QByteArray("0") << "none"
+                          << "0.1";
+    QTest::newRow("lowest three-digit") << ESeries::E48 << QByteArray("0.999") << "none"
+                                        << "1";
+    QTest::newRow("highest E12") << ESeries::E12 << QByteArray("82000000000") << "82000000000"
+                                 << "82000000000";
+    QTest::newRow("over the highest E24")
+        << ESeries::E24 << QByteArray("91000000000.000000001") << "91000000000"
+        << "none";
+    QTest::newRow("over the highest E192")
+        << ESeries::E192 << QByteArray("999999999999999") << "988000000000"
+        << "none";
+}
+
+void TestESeries::neighbours()
+{
+    QFETCH(ESeries, series);
+    QFETCH(QByteArray, ohms);
+    QFETCH(QString, below);
+    QFETCH(QString, above);
+
+    // Through volts at 1000 mA, so that the resistance in ohms is the voltage.
+    const QList<QByteArray> parts = ohms.split('.');
+    calc::Nanos nanoOhms = 0;
+    for (const char c : parts[0])
+        nanoOhms = nanoOhms * 10 + (c - '0');
+    QByteArray fraction = parts.size() > 1 ? parts[1] : QByteArray();
+    fraction = fraction.leftJustified(9, '0');
+    nanoOhms = nanoOhms * nano + fraction.toLongLong();
+
+    const calc::Neighbours found = calc::neighbours(series, nanoOhms);
+    QCOMPARE(describe(found.below), below);
+    QCOMPARE(describe(found.above), above);
+}
+
+void TestESeries::powerRating_data()
+{
+    QTest::addColumn<qint64>("volts");
+    QTest::addColumn<int>("mantissa");
+    QTest::addColumn<int>("exponent");
+    QTest::addColumn<double>("rating"); // 0 for none
+
+    // 5 V on 100 ohms burns 0,25 W: twice that is exactly 0,5 W.
+    QTest::newRow("exactly half a watt") << 5 * nano << 10 << 1 << 0.5;
+    QTest::newRow("a nanovolt more") << 5 * nano + 1 << 10 << 1 << 1.0;
+    QTest::newRow("smallest rating") << nano << 10 << 1 << 0.125;
+    QTest::newRow("three watts") << 12 * nano << 10 << 1 << 3.0;
+    // 10 V on 20 ohms burns 5 W: twice that is the largest rating.
+    QTest::newRow("exactly ten watts") << 10 * nano << 20 << 0 << 10.0;
+    QTest::newRow("beyond ten watts") << 10 * nano + 1 << 20 << 0 << 0.0;
+    QTest::newRow("huge voltage") << 999'999'999'999'999'999LL << 988 << 9 << 0.0;
+}
+
+void TestESeries::powerRating()
+{
+    QFETCH(qint64, volts);
+    QFETCH(int, mantissa);
+    QFETCH(int, exponent);
+    QFETCH(double, rating);
+
+    const auto found = calc::powerRating(volts, {mantissa, exponent});
+    QCOMPARE(found.value_or(0.0), rating);
+}
+
+void TestESeries::bands_data()
+{
+    QTest::addColumn<ESeries>("series");
+    QTest::addColumn<int>("mantissa");
+    QTest::addColumn<int>("exponent");
+    QTest::addColumn<std::vector<Band>>("bands");
+
+    QTest::newRow("470 E12") << ESeries::E12 << 47 << 1
+                             << std::vector{Band::Yellow, Band::Violet, Band::Brown, Band::Silver};
+    QTest::newRow("E6 has no tolerance band")
+        << ESeries::E6 << 10 << 0 << std::vector{Band::Brown, Band::Black, Band::Black};
+    QTest::newRow("gold multiplier E24")
+        << ESeries::E24 << 91 << -1
+        << std::vector{Band::White, Band::Brown, Band::Gold, Band::Gold};
+    QTest::newRow("silver multiplier E6")
+        << ESeries::E6 << 47 << -2 << std::vector{Band::Yellow, Band::Violet, Band::Silver};
+    QTest::newRow("E48 three digits")
+        << ESeries::E48 << 100 << -2
+        << std::vector{Band::Brown, Band::Black, Band::Black, Band::Silver, Band::Red};
+    QTest::newRow("E96") << ESeries::E96 << 604 << 0
+                         << std::vector{Band::Blue, Band::Black, Band::Yellow, Band::Black,
+                                        Band::Brown};
+    QTest::newRow("E192 top") << ESeries::E192 << 988 << 9
+                              << std::vector{Band::White, Band::Grey, Band::Grey, Band::White,
+                                             Band::Green};
+}
+
+void TestESeries::bands()
+{
+    QFETCH(ESeries, series);
+    QFETCH(int, mantissa);
+    QFETCH(int, exponent);
+    QFETCH(std::vector<Band>, bands);
+
+    QCOMPARE(calc::bandsOf(series, {mantissa, exponent}), bands);
+}
+
+void TestESeries::evaluationOfAnExactHit()
+{
+    // 3 V left on 200 ohms: the asked 15 mA exactly, 0,045 W, rated 0,125 W.
+    const calc::Evaluation evaluation = calc::evaluate(3 * nano, {20, 1});
+    QCOMPARE(evaluation.ohms, 200.0);
+    QCOMPARE(evaluation.currentMilliamps, 15.0);
+    QCOMPARE(evaluation.powerWatts, 0.045);
+    QCOMPARE(evaluation.ratingWatts, std::optional(0.125));
+    QCOMPARE(calc::decimalToDouble(2'100'000'000, 9), 2.1);
+    QCOMPARE(calc::decimalToDouble(1, 9), 1e-9);
+}
+
+QTEST_APPLESS_MAIN(TestESeries)
+#include "tst_eseries.moc"
