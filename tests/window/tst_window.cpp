@@ -85,6 +85,20 @@ private slots:
             QVERIFY2(f->findChild<QObject *>(name), qPrintable(name));
     }
 
+    // The ohm sign (U+2126), not the Greek capital omega (U+03A9) it looks like.
+    void ohmSign()
+    {
+        FormFixture f;
+        QString series;
+        for (int value : {100, 120, 150, 180, 220, 270, 330, 390, 470, 560, 680, 820})
+            series += QString::number(value) + QChar(0x2126) + ", ";
+        series.chop(2);
+        QCOMPARE(f->Label22->Caption(), "  " + series + "  ");
+        QCOMPARE(f->Label24->Caption(), QString("K") + QChar(0x2126) + " bitte vorher umrechnen.");
+        for (const QString &caption : {f->Label22->Caption(), f->Label24->Caption()})
+            QVERIFY(!caption.contains(QChar(0x03A9)));
+    }
+
     void supplyVoltage_data()
     {
         QTest::addColumn<double>("supply");
