@@ -64,6 +64,7 @@ public:
 private:
     void bindEvents();
     void recompute();
+    void markExactVoltage(bool refused);
     void showResultBands(bool show);
     void applyBands(const calc::BandUpdate &update);
     void copyPicture(const lcl::TImage *image);
