@@ -35,6 +35,11 @@ public:
     // hint removes both.
     void setHint(const QString &hint);
 
+    // The selection, as the key filter needs it: SelStart() is the cursor position when
+    // nothing is selected, and SelLength() is then 0.
+    int SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
+    int SelLength() const { return selectionLength(); }
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 

@@ -244,7 +244,10 @@ void TForm1::Edit1Change(TObject *)
 
 void TForm1::Edit1KeyPress(TObject *, char32_t &Key)
 {
-    Key = calc::filterSearchKey(utf8(Edit1->Text()), Key);
+    // A typed key replaces the selection, so the filter judges the text that stays.
+    QString kept = Edit1->Text();
+    kept.remove(Edit1->SelStart(), Edit1->SelLength());
+    Key = calc::filterSearchKey(utf8(kept), Key);
 }
 
 void TForm1::Button7Click(TObject *)
