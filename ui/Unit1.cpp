@@ -84,6 +84,7 @@ void TForm1::bindEvents()
         return [this, method](auto &&...args) { (this->*method)(args...); };
     };
     OnCreate = on(&TForm1::FormCreate);
+    OnClose = on(&TForm1::FormClose);
     FloatSpinEdit1->OnChange = on(&TForm1::FloatSpinEdit1Change);
     LabeledEdit1->OnChange = on(&TForm1::LabeledEdit1Change);
     Button1->OnClick = on(&TForm1::Button1Click);
@@ -128,6 +129,18 @@ void TForm1::FormCreate(TObject *)
                           QStringLiteral("9"));
     // The colour table sits one pixel above the search view, whatever the form says.
     Panel4->move(Panel9->x(), Panel9->y() - 1);
+}
+
+// The print file is removed however the window closes: "Ende", the close box, the window
+// menu. A spooler still reading it gets a moment to finish first.
+void TForm1::FormClose(TObject *)
+{
+    output::waitForSpoolers(5000);
+    try {
+        output::deleteFile(printFilePath());
+    } catch (const std::exception &) {
+        // Without a private directory there is no print file to remove.
+    }
 }
 
 // ---- Series resistors ------------------------------------------------------------
@@ -372,13 +385,9 @@ void TForm1::MenuItem5Click(TObject *)
     printPicture(Image6);
 }
 
+// The print file goes with the window, however it is closed (FormClose).
 void TForm1::Button3Click(TObject *)
 {
-    try {
-        output::deleteFile(printFilePath());
-    } catch (const std::exception &) {
-        // Without a private directory there is no print file to remove.
-    }
     Close();
 }
 

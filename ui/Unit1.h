@@ -17,6 +17,7 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
 
     void FormCreate(TObject *Sender);
+    void FormClose(TObject *Sender);
 
     // Series resistors
     void FloatSpinEdit1Change(TObject *Sender);

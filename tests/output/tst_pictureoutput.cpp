@@ -56,8 +56,8 @@ private slots:
     void printWriteErrorGoesToErrorBoxAndPrintsNothing();
     void commandOutcome_data();
     void commandOutcome();
-    void end_data();
-    void end();
+    void closing_data();
+    void closing();
     void privateDirectory_data();
     void privateDirectory();
 
@@ -357,15 +357,20 @@ void TestPictureOutput::commandOutcome()
     QCOMPARE(QDir(m_tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
 }
 
-void TestPictureOutput::end_data()
+// The print file goes however the window is closed.
+void TestPictureOutput::closing_data()
 {
+    QTest::addColumn<QString>("how"); // Ende | window manager
     QTest::addColumn<bool>("printedBefore");
-    QTest::newRow("after a print") << true;
-    QTest::newRow("no print file") << false;
+    QTest::newRow("Ende after a print") << "Ende" << true;
+    QTest::newRow("Ende, no print file") << "Ende" << false;
+    QTest::newRow("window manager after a print") << "window manager" << true;
+    QTest::newRow("window manager, no print file") << "window manager" << false;
 }
 
-void TestPictureOutput::end()
+void TestPictureOutput::closing()
 {
+    QFETCH(QString, how);
     QFETCH(bool, printedBefore);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
@@ -374,10 +379,17 @@ void TestPictureOutput::end()
         QVERIFY(QFile::exists(printFile()));
     }
 
-    trigger(QStringLiteral("button:Button3"));
+    if (how == QLatin1String("Ende"))
+        trigger(QStringLiteral("button:Button3"));
+    else
+        QVERIFY(m_form->windowHandle()->close()); // as the close box asks the window
 
     QVERIFY(!QFile::exists(printFile()));
     QVERIFY(!m_form->isVisible());
+    // The spooler, started just before, read the whole file before it went.
+    if (printedBefore)
+        QCOMPARE(QImage(m_bin.filePath(QStringLiteral("spooled.copy")), "BMP").size(),
+                 QSize(499, 529));
     QCOMPARE(m_errors, QStringList{});
     QCOMPARE(m_messages, QStringList{});
 }
