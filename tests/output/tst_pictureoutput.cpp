@@ -1,6 +1,6 @@
-// Copy, print and "Ende" through the window's buttons and menu entries, with the real
-// clipboard of the platform, a stand-in spooler `lp` first on PATH and the print file in
-// a private directory of the test.
+// Copy, print, home page and closing through the window's buttons and menu entries, with
+// the real clipboard of the platform, a stand-in spooler `lp` and opener `xdg-open` first
+// on PATH and the print file in a private directory of the test.
 #include "Unit1.h"
 #include "pictureoutput.h"
 
