@@ -1,5 +1,6 @@
 #include "tedit.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 namespace lcl {
@@ -54,6 +55,18 @@ void TEdit::setText(const QString &text)
 void TEdit::setColor(const QColor &color)
 {
     setPaletteColor(QPalette::Base, color);
+}
+
+void TEdit::setFontColor(const QColor &color)
+{
+    setPaletteColor(QPalette::Text,
+                    color.isValid() ? color : QApplication::palette(this).color(QPalette::Text));
+}
+
+void TEdit::setHint(const QString &hint)
+{
+    setToolTip(hint);
+    setAccessibleDescription(hint);
 }
 
 void TEdit::keyPressEvent(QKeyEvent *event)

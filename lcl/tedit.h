@@ -29,6 +29,16 @@ public:
     // Typed characters other than digits are refused, after OnKeyPress had its say.
     void setNumbersOnly(bool numbersOnly) { m_numbersOnly = numbersOnly; }
     void setColor(const QColor &color);
+    // The text colour; an invalid colour restores the platform's own.
+    void setFontColor(const QColor &color);
+    // Shown as the tooltip and read by screen readers as the edit's description; an empty
+    // hint removes both.
+    void setHint(const QString &hint);
+
+    // The selection, as the key filter needs it: SelStart() is the cursor position when
+    // nothing is selected, and SelLength() is then 0.
+    int SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
+    int SelLength() const { return selectionLength(); }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

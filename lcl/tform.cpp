@@ -3,6 +3,7 @@
 #include "timage.h"
 #include "tlabel.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -46,6 +47,13 @@ void TForm::setColor(const QColor &color)
 void TForm::formLoaded()
 {
     arrange(this);
+}
+
+void TForm::closeEvent(QCloseEvent *event)
+{
+    if (OnClose)
+        deliver([this] { OnClose(this); });
+    Control<QWidget>::closeEvent(event);
 }
 
 void TForm::setVisible(bool visible)

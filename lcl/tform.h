@@ -13,6 +13,9 @@ public:
     explicit TForm(QWidget *parent = nullptr);
 
     TNotifyEvent OnCreate;
+    // From closeEvent, however the window is closed (close box, window menu, Close()),
+    // through deliver(); the window closes whatever the handler does.
+    TNotifyEvent OnClose;
 
     void setColor(const QColor &color);
     void Close() { close(); }
@@ -22,6 +25,7 @@ protected:
     // below the windowed controls of its parent (they are drawn on the parent's surface)
     // and notes which windowed controls exist on screen from the start.
     void formLoaded();
+    void closeEvent(QCloseEvent *event) override;
 
 public:
     void setVisible(bool visible) override;

@@ -25,6 +25,24 @@ char32_t firstCharacter(const QString &text, char32_t fallback)
     return ucs4.isEmpty() ? fallback : ucs4.first();
 }
 
+// Dark enough to keep a contrast of more than 4.5:1 on the white edit.
+const QColor refusedTextColour(192, 0, 0);
+
+QString refusedVoltageHint(char32_t decimal)
+{
+    const QString separator = QString::fromUcs4(&decimal, 1);
+    QString name;
+    if (decimal == U',')
+        name = QStringLiteral("Dezimalkomma");
+    else if (decimal == U'.')
+        name = QStringLiteral("Dezimalpunkt");
+    else
+        name = QStringLiteral("Dezimalzeichen \u201E%1\u201C").arg(separator);
+    const QString example = QStringLiteral("2") + separator + QStringLiteral("1");
+    return QStringLiteral("Keine gültige Zahl \u2013 bitte mit %1 eingeben, z. B. %2")
+        .arg(name, example);
+}
+
 // Paints the bands that have a new colour and names every band the way a screen reader
 // (and a colour-blind user) can read it: "1. Ring: orange".
 void paintBands(std::array<lcl::TPanel *, 3> panels,
@@ -66,6 +84,7 @@ void TForm1::bindEvents()
         return [this, method](auto &&...args) { (this->*method)(args...); };
     };
     OnCreate = on(&TForm1::FormCreate);
+    OnClose = on(&TForm1::FormClose);
     FloatSpinEdit1->OnChange = on(&TForm1::FloatSpinEdit1Change);
     LabeledEdit1->OnChange = on(&TForm1::LabeledEdit1Change);
     Button1->OnClick = on(&TForm1::Button1Click);
@@ -112,6 +131,18 @@ void TForm1::FormCreate(TObject *)
     Panel4->move(Panel9->x(), Panel9->y() - 1);
 }
 
+// The print file is removed however the window closes: "Ende", the close box, the window
+// menu. A spooler still reading it gets a moment to finish first.
+void TForm1::FormClose(TObject *)
+{
+    output::waitForSpoolers(5000);
+    try {
+        output::deleteFile(printFilePath());
+    } catch (const std::exception &) {
+        // Without a private directory there is no print file to remove.
+    }
+}
+
 // ---- Series resistors ------------------------------------------------------------
 
 void TForm1::FloatSpinEdit1Change(TObject *)
@@ -126,23 +157,35 @@ void TForm1::LabeledEdit1Change(TObject *)
 
 void TForm1::recompute()
 {
+    bool refused = true;
     try {
         const calc::SeriesTexts results =
             calc::seriesTexts(FloatSpinEdit1->Value(), utf8(LabeledEdit1->Text()), m_separators);
         Label10->setCaption(qstr(results.led19));
         Label11->setCaption(qstr(results.led22));
         Label12->setCaption(qstr(results.led35));
+        refused = !results.exact;
         if (results.exact)
             Label14->setCaption(qstr(*results.exact));
         else
             Label14->setCaption(qstr(calc::fitCaption(utf8(Label14->Caption()), m_separators)));
     } catch (...) {
-        // A result that cannot be had leaves the labels as they are; nothing to report.
+        // A result that cannot be had leaves the labels as they are.
     }
+    markExactVoltage(refused);
     if (RadioButton2->Checked())
         Button1->Click();
     else
         Button2->Click();
+}
+
+// The exact result keeps its previous caption while the typed voltage is refused, so
+// the edit itself says that its text does not count: red text and a hint that names the
+// separator this locale expects.
+void TForm1::markExactVoltage(bool refused)
+{
+    LabeledEdit1->setFontColor(refused ? refusedTextColour : QColor());
+    LabeledEdit1->setHint(refused ? refusedVoltageHint(m_separators.decimal) : QString());
 }
 
 // ---- E12 and theoretical colour code ---------------------------------------------
@@ -214,7 +257,10 @@ void TForm1::Edit1Change(TObject *)
 
 void TForm1::Edit1KeyPress(TObject *, char32_t &Key)
 {
-    Key = calc::filterSearchKey(utf8(Edit1->Text()), Key);
+    // A typed key replaces the selection, so the filter judges the text that stays.
+    QString kept = Edit1->Text();
+    kept.remove(Edit1->SelStart(), Edit1->SelLength());
+    Key = calc::filterSearchKey(utf8(kept), Key);
 }
 
 void TForm1::Button7Click(TObject *)
@@ -339,13 +385,9 @@ void TForm1::MenuItem5Click(TObject *)
     printPicture(Image6);
 }
 
+// The print file goes with the window, however it is closed (FormClose).
 void TForm1::Button3Click(TObject *)
 {
-    try {
-        output::deleteFile(printFilePath());
-    } catch (const std::exception &) {
-        // Without a private directory there is no print file to remove.
-    }
     Close();
 }
 

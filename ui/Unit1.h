@@ -17,6 +17,7 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
 
     void FormCreate(TObject *Sender);
+    void FormClose(TObject *Sender);
 
     // Series resistors
     void FloatSpinEdit1Change(TObject *Sender);
@@ -64,6 +65,7 @@ public:
 private:
     void bindEvents();
     void recompute();
+    void markExactVoltage(bool refused);
     void showResultBands(bool show);
     void applyBands(const calc::BandUpdate &update);
     void copyPicture(const lcl::TImage *image);

@@ -1,13 +1,18 @@
 #include "pictureoutput.h"
 
+#include <lcl.h>
+
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryFile>
 #include <QUrl>
@@ -131,16 +136,125 @@ void writeBitmap(const QPixmap &picture, const QString &path)
     file.setAutoRemove(false);
 }
 
+namespace {
+// Enough of a program's error output to say what went wrong, and few enough lines for
+// the error box to fit on the screen: its last lines.
+constexpr qint64 wordsKept = 600;
+constexpr qsizetype linesKept = 8;
+
+QString lastWords(QByteArray bytes, bool cut)
+{
+    if (cut) {
+        // Start at a whole line and a whole character.
+        const qsizetype newline = bytes.indexOf('\n');
+        bytes = newline >= 0 ? bytes.mid(newline + 1) : bytes;
+        while (!bytes.isEmpty() && (bytes.front() & 0xC0) == 0x80)
+            bytes.remove(0, 1);
+    }
+    QStringList lines = QString::fromLocal8Bit(bytes).trimmed().split(QLatin1Char('\n'));
+    if (lines.size() > linesKept) {
+        lines = lines.mid(lines.size() - linesKept);
+        cut = true;
+    }
+    const QString words = lines.join(QLatin1Char('\n')).trimmed();
+    return cut && !words.isEmpty() ? QStringLiteral("\u2026") + words : words;
+}
+
+QString lastWords(QFile &errors)
+{
+    const qint64 from = qMax<qint64>(0, errors.size() - wordsKept);
+    if (!errors.seek(from))
+        return {};
+    return lastWords(errors.read(wordsKept), from > 0);
+}
+
+QList<QPointer<QProcess>> &spoolers()
+{
+    static QList<QPointer<QProcess>> running;
+    return running;
+}
+
+QProcess *startReported(const QString &program, const QStringList &arguments,
+                        const QString &failure)
+{
+    auto *process = new QProcess(QCoreApplication::instance());
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    // The error output goes to a file of ours rather than a pipe: what the program starts
+    // (a browser) inherits it and may go on writing after the program has ended.
+    auto *errors =
+        new QTemporaryFile(QDir::tempPath() + QStringLiteral("/ledcalc-XXXXXX"), process);
+    if (errors->open())
+        process->setStandardErrorFile(errors->fileName());
+
+    auto report = [failure](const QString &why) {
+        lcl::deliver([&] { fail(failure + QStringLiteral("\n\n") + why); });
+    };
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process, program, report](QProcess::ProcessError error) {
+                         // A program that crashes also ends: finished reports it.
+                         if (error != QProcess::FailedToStart)
+                             return;
+                         process->deleteLater();
+                         report(QStringLiteral("%1 lässt sich nicht starten: %2")
+                                    .arg(program, process->errorString()));
+                     });
+    QObject::connect(
+        process, &QProcess::finished, process,
+        [process, errors, program, report](int code, QProcess::ExitStatus status) {
+            process->deleteLater();
+            if (status == QProcess::NormalExit && code == 0)
+                return;
+            QString why;
+            if (errors->isOpen()) {
+                why = lastWords(*errors);
+            } else {
+                const QByteArray all = process->readAllStandardError();
+                why = lastWords(all.right(wordsKept), all.size() > wordsKept);
+            }
+            if (why.isEmpty())
+                why =
+                    status == QProcess::CrashExit
+                        ? QStringLiteral("%1 wurde abgebrochen.").arg(program)
+                        : QStringLiteral("%1 endete mit dem Fehlercode %2.").arg(program).arg(code);
+            report(why);
+        });
+    process->start(program, arguments);
+    return process;
+}
+} // namespace
+
+void runReported(const QString &program, const QStringList &arguments, const QString &failure)
+{
+    startReported(program, arguments, failure);
+}
+
 void printFile(const QString &path)
 {
+    const QString failure = QStringLiteral("Der Druck ist fehlgeschlagen.");
 #ifdef Q_OS_WIN
-    ::ShellExecuteW(nullptr, L"print",
-                    reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
-                    nullptr, nullptr, SW_SHOWNORMAL);
+    const auto result = reinterpret_cast<INT_PTR>(
+        ::ShellExecuteW(nullptr, L"print",
+                        reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
+                        nullptr, nullptr, SW_SHOWNORMAL));
+    if (result <= 32)
+        fail(failure + QStringLiteral("\n\nFehler %1").arg(qlonglong(result)));
 #else
     // An argument list, never a shell: the path is handed over as it is.
-    QProcess::startDetached(QStringLiteral("lp"), {path});
+    spoolers().removeAll(nullptr);
+    spoolers().append(startReported(QStringLiteral("lp"), {path}, failure));
 #endif
+}
+
+void waitForSpoolers(int msecs)
+{
+    QDeadlineTimer deadline(msecs);
+    // A copy: a failure reported while waiting opens a box, and the list may change.
+    const QList<QPointer<QProcess>> running = spoolers();
+    for (const QPointer<QProcess> &spooler : running)
+        if (spooler && spooler->state() != QProcess::NotRunning)
+            spooler->waitForFinished(int(qMax<qint64>(0, deadline.remainingTime())));
+    spoolers().removeAll(nullptr);
 }
 
 void deleteFile(const QString &path)
@@ -150,7 +264,18 @@ void deleteFile(const QString &path)
 
 void openAddress(const QString &address)
 {
-    QDesktopServices::openUrl(QUrl::fromUserInput(address));
+    const QUrl url = QUrl::fromUserInput(address);
+    const QString failure =
+        QStringLiteral("Die Homepage %1 lässt sich nicht öffnen.").arg(url.toString());
+#if defined(Q_OS_WIN)
+    if (!QDesktopServices::openUrl(url))
+        fail(failure);
+#elif defined(Q_OS_MACOS)
+    runReported(QStringLiteral("open"), {url.toString()}, failure);
+#else
+    // Run the opener ourselves, so that its exit code and its words can be read.
+    runReported(QStringLiteral("xdg-open"), {url.toString()}, failure);
+#endif
 }
 
 } // namespace output

@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 // What leaves the window: the clipboard, the print file and its spooler, the browser.
 namespace output {
@@ -21,13 +22,23 @@ QString privateTempDir();
 // it, so a link planted at `path` is replaced, never followed. Throws std::runtime_error.
 void writeBitmap(const QPixmap &picture, const QString &path);
 
-// Hands the file to the print spooler (lp), detached; the outcome is not checked.
+// Starts the program with its arguments, never through a shell, and returns at once.
+// When it cannot be started, or ends with an error, `failure` and the program's own words
+// (the end of its error output, else its exit code) go to the error box through
+// lcl::deliver(); success stays silent.
+void runReported(const QString &program, const QStringList &arguments, const QString &failure);
+
+// Hands the file to the print spooler (lp), reported as runReported() does.
 void printFile(const QString &path);
+
+// Waits at most `msecs` for spoolers that may still be reading a print file.
+void waitForSpoolers(int msecs);
 
 // Removes the file if it is there; a missing file is no error.
 void deleteFile(const QString &path);
 
-// Opens a bare host name (or any address) in the user's browser.
+// Opens a bare host name (or any address) in the user's browser (xdg-open), reported as
+// runReported() does.
 void openAddress(const QString &address);
 
 } // namespace output

@@ -168,7 +168,7 @@ void TestDesktop::initTestCase()
 {
     if (!skipReason.isEmpty())
         QSKIP(qPrintable(skipReason));
-    // Qt looks for the opener when it first opens an address, so PATH is set before that.
+    // The stand-in opener comes first on PATH.
     QVERIFY(m_bin.isValid());
     const QString opener = m_bin.filePath(QStringLiteral("xdg-open"));
     QFile script(opener);

@@ -1,10 +1,12 @@
-// Copy, print and "Ende" through the window's buttons and menu entries, with the real
-// clipboard of the platform, a stand-in spooler `lp` first on PATH and the print file in
-// a private directory of the test.
+// Copy, print, home page and closing through the window's buttons and menu entries, with
+// the real clipboard of the platform, a stand-in spooler `lp` and opener `xdg-open` first
+// on PATH and the print file in a private directory of the test.
 #include "Unit1.h"
 #include "pictureoutput.h"
 
 #include <QClipboard>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -52,8 +54,10 @@ private slots:
     void print();
     void printReplacesPlantedLink();
     void printWriteErrorGoesToErrorBoxAndPrintsNothing();
-    void end_data();
-    void end();
+    void commandOutcome_data();
+    void commandOutcome();
+    void closing_data();
+    void closing();
     void privateDirectory_data();
     void privateDirectory();
 
@@ -74,10 +78,25 @@ private:
 void TestPictureOutput::initTestCase()
 {
     QVERIFY(m_bin.isValid() && m_runtime.isValid() && m_tmp.isValid());
-    // One line per call: the number of arguments and the first one.
-    writeExecutable(m_bin.filePath(QStringLiteral("lp")),
-                    "#!/bin/sh\nprintf '%s %s\\n' \"$#\" \"$1\" >> '" +
-                        QFile::encodeName(m_bin.filePath(QStringLiteral("spooled"))) + "'\n");
+    // Stand-ins for the spooler and the opener. Each writes one line per call to its record
+    // (the number of arguments and the first one); then, as the test asks, waits for a
+    // gate file; copies a file it is given, as a spooler reads it; writes words to its
+    // error output; and ends with an exit code.
+    const QByteArray script = "printf '%s %s\\n' \"$#\" \"$1\" >> \"$record\"\n"
+                              "if [ -n \"$STANDIN_GATE\" ]; then\n"
+                              "    while [ ! -e \"$STANDIN_GATE\" ]; do sleep 0.02; done\n"
+                              "fi\n"
+                              "if [ -f \"$1\" ]; then cp \"$1\" \"$record.copy\"; fi\n"
+                              "if [ -n \"$STANDIN_WORDS\" ]; then\n"
+                              "    printf '%s\\n' \"$STANDIN_WORDS\" >&2\n"
+                              "fi\n"
+                              "exit \"${STANDIN_EXIT:-0}\"\n";
+    for (auto [program, record] : {std::pair{"lp", "spooled"}, std::pair{"xdg-open", "opened"}}) {
+        const QByteArray recordPath = QFile::encodeName(m_bin.filePath(QLatin1String(record)));
+        QVERIFY(!recordPath.contains('\''));
+        writeExecutable(m_bin.filePath(QLatin1String(program)),
+                        "#!/bin/sh\nrecord='" + recordPath + "'\n" + script);
+    }
     qputenv("PATH", QFile::encodeName(m_bin.path()) + ':' + qgetenv("PATH"));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
     qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
@@ -90,6 +109,8 @@ void TestPictureOutput::init()
     m_titles.clear();
     m_errors.clear();
     QFile::remove(m_bin.filePath(QStringLiteral("spooled")));
+    QFile::remove(m_bin.filePath(QStringLiteral("opened")));
+    QFile::remove(m_bin.filePath(QStringLiteral("spooled.copy")));
     QFile::remove(printFile());
     QDir().rmdir(printFile()); // left by a failed write-error test
     lcl::setInfoBox([this](const QString &title, const QString &text) {
@@ -242,15 +263,114 @@ void TestPictureOutput::printWriteErrorGoesToErrorBoxAndPrintsNothing()
     QCOMPARE(m_errors.size(), 1);
 }
 
-void TestPictureOutput::end_data()
+// Print and home page run their program without blocking the window; what went wrong
+// reaches the error box in the program's own words, success stays silent.
+void TestPictureOutput::commandOutcome_data()
 {
-    QTest::addColumn<bool>("printedBefore");
-    QTest::newRow("after a print") << true;
-    QTest::newRow("no print file") << false;
+    QTest::addColumn<QString>("button");   // Button5 prints, Button8 opens the home page
+    QTest::addColumn<QString>("outcome");  // ok | words | code | missing
+    QTest::addColumn<QStringList>("said"); // what the error box says; empty: no box
+
+    const QString printFailed = QStringLiteral("Der Druck ist fehlgeschlagen.");
+    const QString notOpened = QStringLiteral("lässt sich nicht öffnen.");
+    QTest::newRow("print") << "Button5"
+                           << "ok" << QStringList{};
+    QTest::newRow("print: no default destination")
+        << "Button5"
+        << "words" << QStringList{printFailed, "lp: Error - No default destination."};
+    QTest::newRow("print: pages of error output")
+        << "Button5"
+        << "flood" << QStringList{printFailed, "lp: Error - No default destination."};
+    QTest::newRow("print: exit code only")
+        << "Button5"
+        << "code" << QStringList{printFailed, "lp endete mit dem Fehlercode 3."};
+    QTest::newRow("print: no lp") << "Button5"
+                                  << "missing"
+                                  << QStringList{printFailed, "lp lässt sich nicht starten"};
+    QTest::newRow("home page") << "Button8"
+                               << "ok" << QStringList{};
+    QTest::newRow("home page: no method")
+        << "Button8"
+        << "words"
+        << QStringList{notOpened, "xdg-open: no method available for opening the address"};
+    QTest::newRow("home page: exit code only")
+        << "Button8"
+        << "code" << QStringList{notOpened, "xdg-open endete mit dem Fehlercode 3."};
+    QTest::newRow("home page: no xdg-open")
+        << "Button8"
+        << "missing" << QStringList{notOpened, "xdg-open lässt sich nicht starten"};
 }
 
-void TestPictureOutput::end()
+void TestPictureOutput::commandOutcome()
 {
+    QFETCH(QString, button);
+    QFETCH(QString, outcome);
+    QFETCH(QStringList, said);
+    const QString gate = m_bin.filePath(QStringLiteral("gate"));
+    QFile::remove(gate);
+    qputenv("STANDIN_GATE", QFile::encodeName(gate));
+    if (outcome == QLatin1String("words")) {
+        qputenv("STANDIN_WORDS", said.last().toLocal8Bit());
+        qputenv("STANDIN_EXIT", "1");
+    } else if (outcome == QLatin1String("flood")) {
+        // Pages of output before the last words: the box quotes only the end of it.
+        qputenv("STANDIN_WORDS", QByteArray("noise\n").repeated(2000) + said.last().toLocal8Bit());
+        qputenv("STANDIN_EXIT", "1");
+    } else if (outcome == QLatin1String("code")) {
+        qputenv("STANDIN_EXIT", "3");
+    }
+    auto restore = qScopeGuard([] {
+        qunsetenv("STANDIN_GATE");
+        qunsetenv("STANDIN_WORDS");
+        qunsetenv("STANDIN_EXIT");
+    });
+    const QByteArray path = qgetenv("PATH");
+    QTemporaryDir empty;
+    if (outcome == QLatin1String("missing"))
+        qputenv("PATH", QFile::encodeName(empty.path()));
+
+    trigger(QStringLiteral("button:") + button);
+    qputenv("PATH", path);
+
+    if (outcome != QLatin1String("missing")) {
+        // The click has returned while the program still waits at its gate.
+        const QString record =
+            m_bin.filePath(button == QLatin1String("Button5") ? QStringLiteral("spooled")
+                                                              : QStringLiteral("opened"));
+        QTRY_VERIFY(QFile::exists(record));
+        QCOMPARE(m_errors, QStringList{});
+        QFile(gate).open(QIODevice::WriteOnly);
+    }
+    // Every program started has ended and been cleared away.
+    QTRY_VERIFY(QCoreApplication::instance()->findChildren<QProcess *>().isEmpty());
+
+    if (said.isEmpty()) {
+        QCOMPARE(m_errors, QStringList{});
+    } else {
+        QCOMPARE(m_errors.size(), 1);
+        for (const QString &words : said)
+            QVERIFY2(m_errors.first().contains(words), qPrintable(m_errors.first()));
+        QVERIFY2(m_errors.first().count(QLatin1Char('\n')) <= 10, qPrintable(m_errors.first()));
+    }
+    QCOMPARE(m_messages, QStringList{});
+    // The file that caught the error output is gone too.
+    QCOMPARE(QDir(m_tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+}
+
+// The print file goes however the window is closed.
+void TestPictureOutput::closing_data()
+{
+    QTest::addColumn<QString>("how"); // Ende | window manager
+    QTest::addColumn<bool>("printedBefore");
+    QTest::newRow("Ende after a print") << "Ende" << true;
+    QTest::newRow("Ende, no print file") << "Ende" << false;
+    QTest::newRow("window manager after a print") << "window manager" << true;
+    QTest::newRow("window manager, no print file") << "window manager" << false;
+}
+
+void TestPictureOutput::closing()
+{
+    QFETCH(QString, how);
     QFETCH(bool, printedBefore);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
@@ -259,10 +379,17 @@ void TestPictureOutput::end()
         QVERIFY(QFile::exists(printFile()));
     }
 
-    trigger(QStringLiteral("button:Button3"));
+    if (how == QLatin1String("Ende"))
+        trigger(QStringLiteral("button:Button3"));
+    else
+        QVERIFY(m_form->windowHandle()->close()); // as the close box asks the window
 
     QVERIFY(!QFile::exists(printFile()));
     QVERIFY(!m_form->isVisible());
+    // The spooler, started just before, read the whole file before it went.
+    if (printedBefore)
+        QCOMPARE(QImage(m_bin.filePath(QStringLiteral("spooled.copy")), "BMP").size(),
+                 QSize(499, 529));
     QCOMPARE(m_errors, QStringList{});
     QCOMPARE(m_messages, QStringList{});
 }

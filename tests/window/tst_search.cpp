@@ -92,6 +92,50 @@ private slots:
         QVERIFY(f.errors.isEmpty());
     }
 
+    // A key typed over a selection is judged by the text that stays once the selection
+    // is gone.
+    void typingOverASelection_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("selStart");
+        QTest::addColumn<int>("selLength");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("470 over all of 1000") << "1000" << 0 << 4 << "470"
+                                              << "470";
+        QTest::newRow("5 over the zeros of 1000") << "1000" << 1 << 3 << "5"
+                                                  << "15";
+        QTest::newRow("letter over the 7 of 47") << "47" << 1 << 1 << "a"
+                                                 << "47";
+        QTest::newRow("digit over all nine digits") << "470000000" << 0 << 9 << "1"
+                                                    << "1";
+        QTest::newRow("backspace over part of nine digits") << "470000000" << 5 << 4 << "\b"
+                                                            << "47000";
+    }
+    void typingOverASelection()
+    {
+        QFETCH(QString, start);
+        QFETCH(int, selStart);
+        QFETCH(int, selLength);
+        QFETCH(QString, keys);
+        QFETCH(QString, expected);
+        FormFixture f;
+        enter(f);
+        f->Edit1->setText(start);
+        f->Edit1->setSelection(selStart, selLength);
+        QCOMPARE(f->Edit1->selectedText(), start.mid(selStart, selLength));
+        for (QChar key : keys) {
+            if (key == '\b')
+                QTest::keyClick(f->Edit1, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(f->Edit1, QString(key));
+        }
+        QCOMPARE(f->Edit1->Text(), expected);
+        if (expected == "470")
+            QCOMPARE(bands(f), (Colours{s::yellow, s::violet, s::brown}));
+        QVERIFY(f.errors.isEmpty());
+    }
+
     void bands_data()
     {
         QTest::addColumn<QString>("text");

@@ -2,6 +2,7 @@
 
 #include <colourcode.h>
 
+#include <QApplication>
 #include <QtTest>
 
 namespace b = calc::bands;
@@ -83,6 +84,20 @@ private slots:
         QCOMPARE(names.size(), 69);
         for (const QString &name : names)
             QVERIFY2(f->findChild<QObject *>(name), qPrintable(name));
+    }
+
+    // The ohm sign (U+2126), not the Greek capital omega (U+03A9) it looks like.
+    void ohmSign()
+    {
+        FormFixture f;
+        QString series;
+        for (int value : {100, 120, 150, 180, 220, 270, 330, 390, 470, 560, 680, 820})
+            series += QString::number(value) + QChar(0x2126) + ", ";
+        series.chop(2);
+        QCOMPARE(f->Label22->Caption(), "  " + series + "  ");
+        QCOMPARE(f->Label24->Caption(), QString("K") + QChar(0x2126) + " bitte vorher umrechnen.");
+        for (const QString &caption : {f->Label22->Caption(), f->Label24->Caption()})
+            QVERIFY(!caption.contains(QChar(0x03A9)));
     }
 
     void supplyVoltage_data()
@@ -198,6 +213,76 @@ private slots:
         QTest::keyClick(f->LabeledEdit1, Qt::Key_Backspace);
         QTest::keyClicks(f->LabeledEdit1, ",3");
         QCOMPARE(f->Label14->Caption(), QString("285"));
+    }
+
+    // A refused voltage keeps the previous result, so the edit shows that its text does
+    // not count: red text and a hint in the locale's notation, both gone once it reads.
+    void refusedVoltageIsMarked_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("accepted");
+        QTest::addColumn<QString>("result");
+        const QString dash(QChar(0x2013));
+        QTest::newRow("point in a comma locale")
+            << QLocale(QLocale::German, QLocale::Germany) << "2.1"
+            << "Keine gültige Zahl " + dash + " bitte mit Dezimalkomma eingeben, z. B. 2,1"
+            << "2,1"
+            << "345";
+        QTest::newRow("comma in a point locale")
+            << QLocale(QLocale::English, QLocale::UnitedStates) << "2,1"
+            << "Keine gültige Zahl " + dash + " bitte mit Dezimalpunkt eingeben, z. B. 2.1"
+            << "2.1"
+            << "345";
+        QTest::newRow("letters") << QLocale(QLocale::German, QLocale::Germany) << "2x"
+                                 << "Keine gültige Zahl " + dash +
+                                        " bitte mit Dezimalkomma eingeben, z. B. 2,1"
+                                 << "3"
+                                 << "300";
+    }
+    void refusedVoltageIsMarked()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, refused);
+        QFETCH(QString, hint);
+        QFETCH(QString, accepted);
+        QFETCH(QString, result);
+        FormFixture f(locale);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+        lcl::TLabeledEdit *edit = f->LabeledEdit1;
+        // Red text on screen: pixels of a strong, dark red.
+        auto redPixels = [edit] {
+            const QImage shot = edit->grab().toImage();
+            int count = 0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x) {
+                    const QColor c = shot.pixelColor(x, y);
+                    count += c.red() > 150 && c.green() < 80 && c.blue() < 80;
+                }
+            return count;
+        };
+        QCOMPARE(redPixels(), 0);
+
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, refused);
+        // The result of "2", typed on the way, stays beside the refused text.
+        QCOMPARE(f->Label14->Caption(), QString("350"));
+        QVERIFY(redPixels() > 20);
+        QCOMPARE(edit->toolTip(), hint);
+        QCOMPARE(edit->accessibleDescription(), hint);
+        QCOMPARE(edit->toolTip().at(19).unicode(), char16_t(0x2013)); // en dash
+
+        edit->selectAll();
+        QTest::keyClicks(edit, accepted);
+        QCOMPARE(f->Label14->Caption(), result);
+        QCOMPARE(redPixels(), 0);
+        QCOMPARE(edit->palette().color(QPalette::Text),
+                 QApplication::palette(edit).color(QPalette::Text));
+        QCOMPARE(edit->toolTip(), QString());
+        QCOMPARE(edit->accessibleDescription(), QString());
     }
 
     void equalVoltagesGiveZeroAndHideTheBands()
