@@ -42,8 +42,8 @@ void BenchCalc::keystroke()
     {
         const calc::SeriesTexts results = calc::seriesTexts(9.0, texts[i++ & 1], german);
         caption = results.exact ? *results.exact : calc::fitCaption(caption, german);
-        const calc::BandUpdate update = theoretical ? calc::theoreticalCode(caption, german)
-                                                    : calc::e12Code(caption, german);
+        const calc::BandUpdate update =
+            theoretical ? calc::theoreticalCode(caption, german) : calc::e12Code(caption, german);
         if (update.caption)
             caption = *update.caption;
     }
