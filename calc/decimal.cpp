@@ -169,7 +169,7 @@ Decimal shownDecimal(long double value)
 Decimal decimalAtPlaces(long double value, int places)
 {
     using Wide = unsigned __int128;
-    constexpr std::uint64_t powersOfFive[] = {
+    static constexpr std::uint64_t powersOfFive[] = {
         1ULL,
         5ULL,
         25ULL,
@@ -404,7 +404,7 @@ std::optional<long double> valueOfPlain(const PlainNumber &plain)
     // Up to 19 significant digits times a power of ten up to 10^27: both factors are exact
     // in extended precision, so one multiplication or division rounds correctly. Typed
     // voltages and captions all take this way.
-    constexpr long double powersOfTen[] = {
+    static constexpr long double powersOfTen[] = {
         1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
         1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
         1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L,
