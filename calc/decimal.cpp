@@ -256,21 +256,20 @@ std::string generalText(const Decimal &value, char32_t decimalSeparator)
     const std::string &digits = value.digits;
     const int exponent = value.exponent;
     if (exponent >= -5 && exponent <= 14) {
-        std::string fraction;
         if (exponent >= 0) {
             const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
-            std::string integer = digits.substr(0, integerDigits);
-            integer.resize(integerDigits, '0');
-            text += integer;
-            if (digits.size() > integerDigits)
-                fraction = digits.substr(integerDigits);
+            text.append(digits, 0, integerDigits);
+            if (digits.size() < integerDigits)
+                text.append(integerDigits - digits.size(), '0');
+            if (digits.size() > integerDigits) {
+                appendUtf8(text, decimalSeparator);
+                text.append(digits, integerDigits);
+            }
         } else {
             text += '0';
-            fraction = std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-        }
-        if (!fraction.empty()) {
             appendUtf8(text, decimalSeparator);
-            text += fraction;
+            text.append(static_cast<std::size_t>(-exponent - 1), '0');
+            text += digits;
         }
     } else {
         text += digits.front();

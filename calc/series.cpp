@@ -19,6 +19,10 @@ constexpr int shownDigits = 15;
 
 std::string textAtPlaces(const detail::Decimal &value, int places, char32_t decimalSeparator)
 {
+    // The value comes rounded to 9 places, so the first try rounds nothing unless the value
+    // has more digits than the number text shows.
+    if (places == resultPlaces && value.digits.size() <= static_cast<std::size_t>(shownDigits))
+        return detail::generalText(value, decimalSeparator);
     return detail::generalText(
         detail::roundedToDigits(detail::roundedToPlaces(value, places), shownDigits),
         decimalSeparator);
