@@ -169,27 +169,12 @@ Decimal shownDecimal(long double value)
 Decimal decimalAtPlaces(long double value, int places)
 {
     using Wide = unsigned __int128;
-    static constexpr std::uint64_t powersOfFive[] = {
-        1ULL,
-        5ULL,
-        25ULL,
-        125ULL,
-        625ULL,
-        3125ULL,
-        15625ULL,
-        78125ULL,
-        390625ULL,
-        1953125ULL,
-        9765625ULL,
-        48828125ULL,
-        244140625ULL,
-        1220703125ULL,
-        6103515625ULL,
-        30517578125ULL,
-        152587890625ULL,
-        762939453125ULL,
-        3814697265625ULL,
-    };
+    static constexpr auto powersOfFive = [] {
+        std::array<std::uint64_t, 19> powers{1};
+        for (std::size_t i = 1; i < powers.size(); ++i)
+            powers[i] = powers[i - 1] * 5;
+        return powers;
+    }();
     static_assert(LDBL_MANT_DIG == 64 && LDBL_MIN_EXP == -16381,
                   "the x87 80-bit format: a 64-bit significand with its leading bit");
     if (value == 0)
