@@ -3,6 +3,7 @@
 #include "decimal.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace calc {
@@ -43,14 +44,23 @@ int roundedToE12(int twoDigits)
     return step->e12;
 }
 
-// The caption's value as the number text shows it: 15 significant digits.
+// The caption's value as the number text shows it: read into extended precision, then
+// 15 significant digits.
 std::optional<Decimal> captionValue(std::string_view caption, const Separators &separators)
 {
-    try {
-        return detail::shownDecimal(textToNumber(caption, separators));
-    } catch (const ConversionError &) {
+    const auto plain = detail::plainNumber(caption, separators);
+    if (!plain)
         return std::nullopt;
-    }
+    Decimal value = detail::decimalOfPlain(plain->view());
+    // With at most 15 digits and a moderate exponent, the nearest extended value (good to
+    // 19 digits) rounds back to the very same digits; so the common caption needs no
+    // binary round trip.
+    if (value.digits.size() <= 15 && value.exponent >= -300 && value.exponent <= 300)
+        return value;
+    const auto number = detail::valueOfPlain(*plain);
+    if (!number || std::isinf(*number))
+        return std::nullopt;
+    return detail::shownDecimal(*number);
 }
 
 bool isBelow(const Decimal &value, int powerOfTen)

@@ -1,56 +1,82 @@
 #include "decimal.h"
 
 #include <algorithm>
+#include <bit>
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <locale.h>
-#include <vector>
 
 namespace calc::detail {
 
 namespace {
-
-// The application sets the user's locale at start, which would give printf a decimal
-// comma; the digit strings made here are always read and written in the C locale.
-class CLocaleScope
-{
-public:
-    CLocaleScope() : previous_(uselocale(cLocale())) {}
-    ~CLocaleScope() { uselocale(previous_); }
-    CLocaleScope(const CLocaleScope &) = delete;
-    CLocaleScope &operator=(const CLocaleScope &) = delete;
-
-private:
-    static locale_t cLocale()
-    {
-        static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-        return c;
-    }
-    locale_t previous_;
-};
 
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
 
+bool isContinuation(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
 // Large enough to hold any exponent a long double can reach, small enough not to overflow
 // when digit counts are added to it.
 constexpr int exponentLimit = 1'000'000;
 
-// `all` read as a number with the point after `pointPosition` digits, times 10^exponent10.
-Decimal decimalOfDigits(bool negative, const std::string &all, int pointPosition, int exponent10)
+// `all` read as a number with the point after `pointPosition` digits (which may lie before
+// the first or after the last one), times 10^exponent10.
+Decimal decimalOfDigits(bool negative, std::string_view all, int pointPosition, int exponent10)
 {
     Decimal result;
     const auto first = all.find_first_not_of('0');
-    if (first == std::string::npos)
+    if (first == std::string_view::npos)
         return result;
     const auto last = all.find_last_not_of('0');
     result.negative = negative;
     result.digits = all.substr(first, last - first + 1);
     result.exponent = pointPosition - 1 - static_cast<int>(first) + exponent10;
     return result;
+}
+
+// The digits of a printf result, whatever the process locale made of its point: only
+// the sign, the digits and (when `scientific`) the exponent after the "e" count.
+Decimal decimalOfPrinted(const char *text, bool scientific)
+{
+    char all[LDBL_MAX_10_EXP + 8];
+    std::size_t count = 0;
+    const char *p = text;
+    const bool negative = *p == '-';
+    for (; *p != '\0' && *p != 'e' && count < sizeof all; ++p) {
+        if (isDigit(*p))
+            all[count++] = *p;
+    }
+    if (!scientific)
+        return decimalOfDigits(negative, {all, count}, static_cast<int>(count), 0);
+    const int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
+    return decimalOfDigits(negative, {all, count}, 1, exponent);
+}
+
+// Every digit of a finite whole number too large for 128-bit arithmetic. printf writes
+// them exactly; at most LDBL_MAX_10_EXP + 1 digits and no point.
+Decimal wholeDecimal(long double value)
+{
+    char text[LDBL_MAX_10_EXP + 8];
+    std::snprintf(text, sizeof text, "%.0Lf", value);
+    return decimalOfPrinted(text, false);
+}
+
+// A C locale for the rare texts the fast reading cannot take. Made once; should the
+// system be unable to make one, those texts are refused rather than read with the
+// process locale's decimal separator.
+locale_t cLocale()
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return c;
 }
 
 enum class Tie { AwayFromZero, ToEven };
@@ -89,54 +115,109 @@ Decimal roundedAt(Decimal value, long keep, Tie tie)
     return value;
 }
 
+// A strict UTF-8 decoder: no overlong forms, no surrogates, nothing above U+10FFFF, no
+// stray or missing continuation bytes. Advances `i` past the character.
+std::optional<char32_t> nextCharacter(std::string_view text, std::size_t &i)
+{
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead < 0x80) {
+        ++i;
+        return lead;
+    }
+    int length = 0;
+    unsigned char low = 0x80; // range of the second byte
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0)
+            low = 0xA0; // below: overlong
+        else if (lead == 0xED)
+            high = 0x9F; // above: surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0)
+            low = 0x90; // below: overlong
+        else if (lead == 0xF4)
+            high = 0x8F; // above: beyond U+10FFFF
+    } else {
+        return std::nullopt; // a continuation byte, an overlong 2-byte lead, or F5..FF
+    }
+    if (text.size() - i < static_cast<std::size_t>(length))
+        return std::nullopt;
+    char32_t c = lead & (0x7F >> length);
+    for (int k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + k]);
+        if (k == 1 ? next < low || next > high : !isContinuation(static_cast<char>(next)))
+            return std::nullopt;
+        c = (c << 6) | (next & 0x3F);
+    }
+    i += length;
+    return c;
+}
+
 } // namespace
 
 Decimal shownDecimal(long double value)
 {
     char text[64];
-    {
-        const CLocaleScope scope;
-        std::snprintf(text, sizeof text, "%.14Le", value);
-    }
-    // d.ddddddddddddddde±x; whatever stands for the point is skipped.
-    std::string all;
-    const char *p = text;
-    const bool negative = *p == '-';
-    for (; *p != '\0' && *p != 'e'; ++p) {
-        if (isDigit(*p))
-            all += *p;
-    }
-    const int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
-    return decimalOfDigits(negative, all, 1, exponent);
+    std::snprintf(text, sizeof text, "%.14Le", value);
+    return decimalOfPrinted(text, true);
 }
 
-Decimal exactDecimal(long double value)
+Decimal decimalAtPlaces(long double value, int places)
 {
+    using Wide = unsigned __int128;
+    static constexpr auto powersOfFive = [] {
+        std::array<std::uint64_t, 19> powers{1};
+        for (std::size_t i = 1; i < powers.size(); ++i)
+            powers[i] = powers[i - 1] * 5;
+        return powers;
+    }();
+    static_assert(LDBL_MANT_DIG == 64 && LDBL_MIN_EXP == -16381,
+                  "the x87 80-bit format: a 64-bit significand with its leading bit");
     if (value == 0)
         return {};
-    int binaryExponent = 0;
-    std::frexp(value, &binaryExponent);
-    // The lowest of the 64 significand bits is worth 2^(binaryExponent - 64); so many
-    // decimal places hold the binary value exactly.
-    const int places = std::max(0, 64 - binaryExponent);
-    std::vector<char> text;
-    {
-        const CLocaleScope scope;
-        const int length = std::snprintf(nullptr, 0, "%.*Lf", places, value);
-        text.resize(static_cast<std::size_t>(length) + 1);
-        std::snprintf(text.data(), text.size(), "%.*Lf", places, value);
+    // value = significand x 2^(e - 16383 - 63), with e = 1 for the subnormals;
+    // value x 10^places = significand x 5^places x 2^shift, exact in 128 bits.
+    std::uint64_t significand = 0;
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&significand, &value, sizeof significand);
+    std::memcpy(&signAndExponent, reinterpret_cast<const char *>(&value) + sizeof significand,
+                sizeof signAndExponent);
+    const int biasedExponent = std::max(1, signAndExponent & 0x7FFF);
+    const Wide scaled = Wide{significand} * powersOfFive[places];
+    const int shift = biasedExponent - 16383 - 63 + places;
+    Wide whole = 0;
+    if (shift >= 0) {
+        const auto high = static_cast<std::uint64_t>(scaled >> 64);
+        const int width = high != 0 ? 128 - std::countl_zero(high)
+                                    : 64 - std::countl_zero(static_cast<std::uint64_t>(scaled));
+        if (width + shift > 128) // a whole number far beyond any result shown in full
+            return roundedToPlaces(wholeDecimal(value), places);
+        whole = scaled << shift;
+    } else if (-shift < 128) {
+        whole = scaled >> -shift;
+        if (((scaled >> (-shift - 1)) & 1) != 0) // half or more of the last place: away
+            ++whole;
     }
-    std::string all;
-    int pointPosition = -1;
-    for (const char *p = text.data(); *p != '\0'; ++p) {
-        if (isDigit(*p))
-            all += *p;
-        else if (*p != '-' && pointPosition < 0)
-            pointPosition = static_cast<int>(all.size());
+    // Digits from the last; only the part beyond 64 bits needs 128-bit division.
+    char text[40];
+    char *first = std::end(text);
+    constexpr std::uint64_t chunk = 10'000'000'000'000'000'000ULL;
+    while ((whole >> 64) != 0) {
+        auto part = static_cast<std::uint64_t>(whole % chunk);
+        whole /= chunk;
+        for (int k = 0; k < 19; ++k) {
+            *--first = static_cast<char>('0' + part % 10);
+            part /= 10;
+        }
     }
-    if (pointPosition < 0)
-        pointPosition = static_cast<int>(all.size());
-    return decimalOfDigits(value < 0, all, pointPosition, 0);
+    for (auto rest = static_cast<std::uint64_t>(whole); rest != 0; rest /= 10)
+        *--first = static_cast<char>('0' + rest % 10);
+    const std::string_view all(first, static_cast<std::size_t>(std::end(text) - first));
+    return decimalOfDigits(value < 0, all, static_cast<int>(all.size()) - places, 0);
 }
 
 Decimal roundedToPlaces(Decimal value, int places)
@@ -160,21 +241,20 @@ std::string generalText(const Decimal &value, char32_t decimalSeparator)
     const std::string &digits = value.digits;
     const int exponent = value.exponent;
     if (exponent >= -5 && exponent <= 14) {
-        std::string fraction;
         if (exponent >= 0) {
             const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
-            std::string integer = digits.substr(0, integerDigits);
-            integer.resize(integerDigits, '0');
-            text += integer;
-            if (digits.size() > integerDigits)
-                fraction = digits.substr(integerDigits);
+            text.append(digits, 0, integerDigits);
+            if (digits.size() < integerDigits)
+                text.append(integerDigits - digits.size(), '0');
+            if (digits.size() > integerDigits) {
+                appendUtf8(text, decimalSeparator);
+                text.append(digits, integerDigits);
+            }
         } else {
             text += '0';
-            fraction = std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-        }
-        if (!fraction.empty()) {
             appendUtf8(text, decimalSeparator);
-            text += fraction;
+            text.append(static_cast<std::size_t>(-exponent - 1), '0');
+            text += digits;
         }
     } else {
         text += digits.front();
@@ -188,92 +268,88 @@ std::string generalText(const Decimal &value, char32_t decimalSeparator)
     return text;
 }
 
-std::string plainNumber(std::string_view text, const Separators &separators)
+bool PlainNumber::append(char c)
 {
-    const auto refuse = [text]() -> void {
-        throw ConversionError("\"" + std::string(text) + "\" is an invalid floating point value");
-    };
+    if (m_length + 1 >= m_text.size()) // keeps the closing NUL
+        return false;
+    m_text[m_length++] = c;
+    return true;
+}
 
-    std::u32string characters;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-        if (lead >= 0x80 && (lead < 0xC2 || lead > 0xF4))
-            refuse();
-        if (i + length > text.size())
-            refuse();
-        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-        for (int k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80)
-                refuse();
-            c = (c << 6) | (next & 0x3F);
-        }
-        characters += c;
-        i += length;
+bool PlainNumber::append(std::string_view text)
+{
+    for (const char c : text) {
+        if (!append(c))
+            return false;
     }
-    if (characters.size() > 255)
-        refuse();
+    return true;
+}
 
-    const auto contains = [&characters](char32_t c) {
-        return characters.find(c) != std::u32string::npos;
-    };
-    if (separators.thousands != separators.decimal && contains(separators.thousands))
-        refuse();
-    if (separators.decimal != U'.' && contains(U'.'))
-        refuse();
-
-    const auto point = characters.find(separators.decimal);
-    if (point != std::u32string::npos)
+std::optional<PlainNumber> plainNumber(std::string_view text, const Separators &separators)
+{
+    constexpr std::size_t longestText = 255;
+    std::array<char32_t, longestText> characters;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = nextCharacter(text, i);
+        if (!c || count == longestText)
+            return std::nullopt;
+        characters[count++] = *c;
+    }
+    const std::u32string_view all(characters.data(), count);
+    if (separators.thousands != separators.decimal && all.find(separators.thousands) != all.npos)
+        return std::nullopt;
+    if (separators.decimal != U'.' && all.find(U'.') != all.npos)
+        return std::nullopt;
+    if (const auto point = all.find(separators.decimal); point != all.npos)
         characters[point] = U'.';
 
-    const auto isBlank = [](char32_t c) { return c <= 32; };
-    const auto begin = std::find_if_not(characters.begin(), characters.end(), isBlank);
-    const auto end = std::find_if_not(characters.rbegin(), characters.rend(), isBlank).base();
-    if (begin >= end)
-        refuse();
-    const std::u32string number(begin, end);
-
     std::size_t i = 0;
-    const auto at = [&number, &i](char32_t c) { return i < number.size() && number[i] == c; };
-    const auto digitsFrom = [&number, &i]() {
-        std::string digits;
-        for (; i < number.size() && number[i] >= U'0' && number[i] <= U'9'; ++i)
-            digits += static_cast<char>(number[i]);
-        return digits;
+    std::size_t end = count;
+    while (i < end && characters[i] <= 32)
+        ++i;
+    while (end > i && characters[end - 1] <= 32)
+        --end;
+    if (i == end)
+        return std::nullopt;
+
+    const auto at = [&](char32_t c) { return i < end && characters[i] == c; };
+    PlainNumber plain;
+    // Copies the digits from i on; false when there are none.
+    const auto digits = [&]() {
+        const std::size_t from = i;
+        for (; i < end && characters[i] >= U'0' && characters[i] <= U'9'; ++i)
+            plain.append(static_cast<char>(characters[i]));
+        return i > from;
     };
 
-    std::string plain;
     if (at(U'-'))
-        plain += '-';
+        plain.append('-');
     if (at(U'-') || at(U'+'))
         ++i;
-    const std::string integer = digitsFrom();
+    const bool hasInteger = digits();
+    if (!hasInteger)
+        plain.append('0');
     const bool hasPoint = at(U'.');
-    std::string fraction;
-    if (hasPoint) {
+    if (!hasInteger && !hasPoint)
+        return std::nullopt;
+    plain.append('.');
+    if (hasPoint)
         ++i;
-        fraction = digitsFrom();
-    }
-    if (integer.empty() && !hasPoint)
-        refuse();
-    plain += integer.empty() ? "0" : integer;
-    plain += '.';
-    plain += fraction.empty() ? "0" : fraction;
+    if (!digits())
+        plain.append('0');
     if (at(U'E') || at(U'e')) {
         ++i;
-        plain += 'e';
+        plain.append('e');
         if (at(U'-'))
-            plain += '-';
+            plain.append('-');
         if (at(U'-') || at(U'+'))
             ++i;
-        const std::string exponent = digitsFrom();
-        if (exponent.empty())
-            refuse();
-        plain += exponent;
+        if (!digits())
+            return std::nullopt;
     }
-    if (i != number.size())
-        refuse();
+    if (i != end)
+        return std::nullopt;
     return plain;
 }
 
@@ -307,10 +383,89 @@ Decimal decimalOfPlain(std::string_view plain)
     return decimalOfDigits(negative, all, pointPosition, exponent);
 }
 
-long double valueOfPlain(const std::string &plain)
+std::optional<long double> valueOfPlain(const PlainNumber &plain)
 {
-    const CLocaleScope scope;
-    return std::strtold(plain.c_str(), nullptr);
+    // Up to 19 significant digits times a power of ten up to 10^27: both factors are exact
+    // in extended precision, so one multiplication or division rounds correctly. Typed
+    // voltages and captions all take this way.
+    static constexpr long double powersOfTen[] = {
+        1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
+        1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
+        1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L,
+    };
+    const std::string_view text = plain.view();
+    std::size_t i = 0;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (negative)
+        ++i;
+    std::uint64_t significand = 0;
+    int digitCount = 0;
+    int scale = 0; // significand x 10^scale
+    bool afterPoint = false;
+    bool fast = true;
+    for (; i < text.size() && text[i] != 'e'; ++i) {
+        if (text[i] == '.') {
+            afterPoint = true;
+            continue;
+        }
+        const int digit = text[i] - '0';
+        if (significand == 0 && digit == 0) {
+            scale -= afterPoint ? 1 : 0;
+            continue;
+        }
+        if (digitCount == 19) {
+            fast = false;
+            break;
+        }
+        significand = significand * 10 + static_cast<std::uint64_t>(digit);
+        ++digitCount;
+        scale -= afterPoint ? 1 : 0;
+    }
+    if (fast && i < text.size()) {
+        ++i;
+        const bool negativeExponent = i < text.size() && text[i] == '-';
+        if (negativeExponent)
+            ++i;
+        int exponent = 0;
+        for (; i < text.size(); ++i)
+            exponent = std::min(exponentLimit, exponent * 10 + (text[i] - '0'));
+        scale += negativeExponent ? -exponent : exponent;
+    }
+    if (fast && (significand == 0 || (scale >= -27 && scale <= 27))) {
+        long double value = static_cast<long double>(significand);
+        if (significand != 0 && scale >= 0)
+            value *= powersOfTen[scale];
+        else if (significand != 0)
+            value /= powersOfTen[-scale];
+        return negative ? -value : value;
+    }
+    const locale_t c = cLocale();
+    if (c == static_cast<locale_t>(nullptr))
+        return std::nullopt;
+    return strtold_l(plain.c_str(), nullptr, c);
+}
+
+std::string invalidTextMessage(std::string_view text, std::string_view what)
+{
+    constexpr std::size_t quotedCharacters = 60;
+    // A character has at most 4 bytes; the byte limit holds text that is not UTF-8 short too.
+    constexpr std::size_t quotedBytes = 4 * quotedCharacters;
+    std::size_t cut = 0;
+    std::size_t characters = 0;
+    while (cut < text.size() && cut < quotedBytes) {
+        if (!isContinuation(text[cut]) && characters++ == quotedCharacters)
+            break;
+        ++cut;
+    }
+    while (cut > 0 && cut < text.size() && isContinuation(text[cut]))
+        --cut;
+    std::string message = "\"";
+    message += text.substr(0, cut);
+    if (cut < text.size())
+        message += "\u2026";
+    message += "\" ";
+    message += what;
+    return message;
 }
 
 void appendUtf8(std::string &text, char32_t c)

@@ -15,38 +15,52 @@ std::string numberText(long double value, const Separators &separators)
     return detail::generalText(detail::shownDecimal(value), separators.decimal);
 }
 
-long double textToNumber(std::string_view text, const Separators &separators)
+std::optional<long double> tryTextToNumber(std::string_view text, const Separators &separators)
 {
-    const long double value = detail::valueOfPlain(detail::plainNumber(text, separators));
+    const auto plain = detail::plainNumber(text, separators);
+    if (!plain)
+        return std::nullopt;
+    const auto value = detail::valueOfPlain(*plain);
     // Too large for extended precision; a value too small for it reads as 0 or a subnormal.
-    if (std::isinf(value))
-        throw ConversionError("\"" + std::string(text) + "\" is an invalid floating point value");
+    if (!value || std::isinf(*value))
+        return std::nullopt;
     return value;
 }
 
-std::int32_t textToInt(std::string_view text)
+long double textToNumber(std::string_view text, const Separators &separators)
 {
-    const auto refuse = [text]() -> void {
-        throw ConversionError("\"" + std::string(text) + "\" is an invalid integer");
-    };
+    if (const auto value = tryTextToNumber(text, separators))
+        return *value;
+    throw ConversionError(detail::invalidTextMessage(text, "is an invalid floating point value"));
+}
+
+std::optional<std::int32_t> tryTextToInt(std::string_view text)
+{
     std::size_t i = 0;
     const bool negative = !text.empty() && text[0] == '-';
     if (!text.empty() && (text[0] == '-' || text[0] == '+'))
         ++i;
     if (i == text.size())
-        refuse();
+        return std::nullopt;
     constexpr std::int64_t limit = std::int64_t{1} << 31;
     std::int64_t value = 0;
     for (; i < text.size(); ++i) {
         if (text[i] < '0' || text[i] > '9')
-            refuse();
+            return std::nullopt;
         value = value * 10 + (text[i] - '0');
         if (value > limit)
-            refuse();
+            return std::nullopt;
     }
     if (!negative && value == limit)
-        refuse();
+        return std::nullopt;
     return static_cast<std::int32_t>(negative ? -value : value);
+}
+
+std::int32_t textToInt(std::string_view text)
+{
+    if (const auto value = tryTextToInt(text))
+        return *value;
+    throw ConversionError(detail::invalidTextMessage(text, "is an invalid integer"));
 }
 
 std::size_t characterCount(std::string_view text)

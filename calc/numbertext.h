@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -32,13 +33,22 @@ std::string numberText(long double value, const Separators &separators);
 // Reads a decimal number: refuses the thousands separator (unless it equals the decimal
 // one) and a "." when "." is not the decimal separator; ignores characters <= 32 at both
 // ends; accepts an optional sign, digits with at most one separator, an optional exponent;
-// a lone separator reads 0; refuses texts over 255 characters, infinity and NaN words.
-// Reads the nearest extended value; refuses one beyond its range, while one too small for
-// it reads 0 (or a subnormal). Throws ConversionError.
+// a lone separator reads 0; refuses texts over 255 characters, infinity and NaN words,
+// and text that is not well-formed UTF-8. Reads the nearest extended value; refuses one
+// beyond its range, while one too small for it reads 0 (or a subnormal).
+// nullopt for a refused text; nothing is thrown, so a keystroke costs no exception.
+std::optional<long double> tryTextToNumber(std::string_view text, const Separators &separators);
+
+// tryTextToNumber() for callers that report the refusal: throws ConversionError with the
+// message "\"<text>\" is an invalid floating point value", quoting at most 60 characters
+// of the text (then "\u2026").
 long double textToNumber(std::string_view text, const Separators &separators);
 
 // A 32-bit signed integer: optional sign and decimal digits, nothing else.
-// Throws ConversionError with the message "\"<text>\" is an invalid integer".
+std::optional<std::int32_t> tryTextToInt(std::string_view text);
+
+// tryTextToInt() that throws ConversionError with the message
+// "\"<text>\" is an invalid integer", quoting at most 60 characters of the text.
 std::int32_t textToInt(std::string_view text);
 
 // Number of characters (code points) of a UTF-8 text.

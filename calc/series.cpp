@@ -17,18 +17,24 @@ constexpr std::size_t longestText = 10;
 constexpr int resultPlaces = 9;
 constexpr int shownDigits = 15;
 
-std::string textAtPlaces(const detail::Decimal &exact, int places, char32_t decimalSeparator)
+std::string textAtPlaces(const detail::Decimal &value, int places, char32_t decimalSeparator)
 {
+    // The value comes rounded to 9 places, so the first try rounds nothing unless the value
+    // has more digits than the number text shows.
+    if (places == resultPlaces && value.digits.size() <= static_cast<std::size_t>(shownDigits))
+        return detail::generalText(value, decimalSeparator);
     return detail::generalText(
-        detail::roundedToDigits(detail::roundedToPlaces(exact, places), shownDigits),
+        detail::roundedToDigits(detail::roundedToPlaces(value, places), shownDigits),
         decimalSeparator);
 }
 
-// Each try rounds the exact value afresh, so no digit is rounded twice.
-std::optional<std::string> fittingText(const detail::Decimal &exact, char32_t decimalSeparator)
+// `atResultPlaces` is the result already rounded at 9 places; the refit rounds that decimal
+// value again, never the binary one, so a half removed there cannot come back.
+std::optional<std::string> fittingText(const detail::Decimal &atResultPlaces,
+                                       char32_t decimalSeparator)
 {
     for (int places = resultPlaces; places >= 0; --places) {
-        std::string text = textAtPlaces(exact, places, decimalSeparator);
+        std::string text = textAtPlaces(atResultPlaces, places, decimalSeparator);
         if (characterCount(text) <= longestText)
             return text;
     }
@@ -46,23 +52,23 @@ std::string resultText(long double ohms, const Separators &separators)
 {
     if (!std::isfinite(ohms))
         return numberText(ohms, separators);
-    const detail::Decimal exact = detail::exactDecimal(ohms);
-    if (auto text = fittingText(exact, separators.decimal))
+    const detail::Decimal value = detail::decimalAtPlaces(ohms, resultPlaces);
+    if (auto text = fittingText(value, separators.decimal))
         return *text;
-    return textAtPlaces(exact, resultPlaces, separators.decimal);
+    return textAtPlaces(value, resultPlaces, separators.decimal);
 }
 
 std::string fitCaption(std::string_view caption, const Separators &separators)
 {
     if (characterCount(caption) <= longestText)
         return std::string(caption);
-    try {
-        textToNumber(caption, separators); // refuses what the window could not read back
-        const auto value = detail::decimalOfPlain(detail::plainNumber(caption, separators));
-        if (auto text = fittingText(value, separators.decimal))
-            return *text;
-    } catch (const ConversionError &) {
-    }
+    // Refuses what the window could not read back.
+    const auto plain = detail::plainNumber(caption, separators);
+    if (!plain || !tryTextToNumber(caption, separators))
+        return std::string(caption);
+    const auto value = detail::roundedToPlaces(detail::decimalOfPlain(plain->view()), resultPlaces);
+    if (auto text = fittingText(value, separators.decimal))
+        return *text;
     return std::string(caption);
 }
 
@@ -72,11 +78,10 @@ SeriesTexts seriesTexts(double supply, std::string_view exactText, const Separat
     texts.led19 = resultText(seriesResistor(supply, forward19), separators);
     texts.led22 = resultText(seriesResistor(supply, forward22), separators);
     texts.led35 = resultText(seriesResistor(supply, forward35), separators);
-    try {
-        const long double ohms = seriesResistor(supply, textToNumber(exactText, separators));
+    if (const auto forward = tryTextToNumber(exactText, separators)) {
+        const long double ohms = seriesResistor(supply, *forward);
         if (std::isfinite(ohms))
             texts.exact = resultText(ohms, separators);
-    } catch (const ConversionError &) {
     }
     return texts;
 }

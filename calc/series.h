@@ -13,10 +13,11 @@ namespace calc {
 // (supply - forward) / 0.02 A in 80-bit arithmetic; the double supply is widened exactly.
 long double seriesResistor(long double supply, long double forward);
 
-// The text a result label shows: the quotient rounded to 9 decimal places (halves away
-// from zero) so binary residue such as 4,99999999999999 reads 5; a negative zero reads
-// "0"; a text longer than 10 characters is rounded to the most decimal places (8 down
-// to 0) whose number text fits; when none fits, the text is left as it is.
+// The text a result label shows: the quotient rounded once to 9 decimal places (halves
+// away from zero) so binary residue such as 4,99999999999999 reads 5; a negative zero
+// reads "0"; a text longer than 10 characters comes from that decimal value rounded to
+// the most decimal places (8 down to 0, halves away from zero) whose number text fits;
+// when none fits, the 9-place text is left as it is.
 std::string resultText(long double ohms, const Separators &separators);
 
 // The length rule for a caption already on screen (the exact result keeps its previous

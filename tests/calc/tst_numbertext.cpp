@@ -5,8 +5,10 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <random>
 
 Q_DECLARE_METATYPE(long double)
 
@@ -55,13 +57,15 @@ private slots:
     void conversionsIgnoreTheProcessLocale();
     void textToInt_data();
     void textToInt();
-    void textToIntMessage();
+    void conversionMessage_data();
+    void conversionMessage();
     void characterCount_data();
     void characterCount();
     void seriesTexts_data();
     void seriesTexts();
     void seriesTextsWithDecimalPoint();
     void twoDecimalSuppliesGiveExactResults();
+    void refitRoundsTheNinePlaceValue();
     void resultText_data();
     void resultText();
     void fitCaption_data();
@@ -167,6 +171,43 @@ void TestNumberText::textToNumber_data()
        "\xff"
        "1",
        ",.");
+
+    // Only well-formed UTF-8 is read; each of these once hid a digit behind a wrong form.
+    no("overlong 2-byte digit", "\xC0\xB5", ",.");
+    no("overlong 3-byte digit", "\xE0\x80\xB5", ",.");
+    no("overlong 3-byte below U+0800", "5\xE0\x9F\xBF", ",.");
+    no("overlong 4-byte digit", "\xF0\x80\x80\xB5", ",.");
+    no("overlong 4-byte below U+10000", "5\xF0\x8F\xBF\xBF", ",.");
+    no("surrogate", "5\xED\xA0\x80", ",.");
+    no("beyond U+10FFFF", "5\xF4\x90\x80\x80", ",.");
+    no("lead byte above F4", "5\xF5\x80\x80\x80", ",.");
+    no("truncated 3-byte", "5\xE2\x80", ",.");
+    no("truncated before a digit",
+       "\xE2\x80"
+       "5",
+       ",.");
+    no("stray continuation", "5\x80", ",.");
+    no("missing continuation",
+       "\xC3"
+       "5",
+       ",.");
+    // The edges of what is allowed stay readable.
+    ok("U+0800 as separator",
+       "2\xE0\xA0\x80"
+       "5",
+       "\u0800,", 2.5L);
+    ok("U+D7FF as separator",
+       "2\xED\x9F\xBF"
+       "5",
+       "\uD7FF,", 2.5L);
+    ok("U+10000 as separator",
+       "2\xF0\x90\x80\x80"
+       "5",
+       "\U00010000,", 2.5L);
+    ok("U+10FFFF as separator",
+       "2\xF4\x8F\xBF\xBF"
+       "5",
+       "\U0010FFFF,", 2.5L);
 }
 
 void TestNumberText::textToNumber()
@@ -176,6 +217,8 @@ void TestNumberText::textToNumber()
     QFETCH(long double, expected);
     QFETCH(bool, accepted);
 
+    const auto quiet = calc::tryTextToNumber(view(text), separatorsOf(separators));
+    QCOMPARE(quiet.has_value(), accepted);
     if (!accepted) {
         QVERIFY_THROWS_EXCEPTION(calc::ConversionError,
                                  calc::textToNumber(view(text), separatorsOf(separators)));
@@ -183,6 +226,7 @@ void TestNumberText::textToNumber()
     }
     const long double value = calc::textToNumber(view(text), separatorsOf(separators));
     QVERIFY2(value == expected, describe(value).constData());
+    QVERIFY(std::signbit(*quiet) == std::signbit(value) && *quiet == value);
 }
 
 // The application runs under the user's locale, which may have a decimal comma in
@@ -206,6 +250,8 @@ void TestNumberText::conversionsIgnoreTheProcessLocale()
     QCOMPARE(calc::numberText(-4.25e-9L, english), "-4.25E-9");
     QCOMPARE(calc::textToNumber("0.5", english), 0.5L);
     QCOMPARE(calc::textToNumber("1,9", german), 1.9L);
+    // Too many digits for the quick reading: the C library reads it, in the C locale.
+    QCOMPARE(calc::textToNumber("0.500000000000000000000000001", english), 0.5L);
     QCOMPARE(calc::resultText(calc::seriesResistor(2.3, 2.2L), english), "5");
     const calc::SeriesTexts texts = calc::seriesTexts(9.0, "2.123456789", english);
     QCOMPARE(texts.exact.value_or(""), "343.827161");
@@ -243,20 +289,62 @@ void TestNumberText::textToInt()
     QFETCH(int, expected);
     QFETCH(bool, accepted);
 
-    if (accepted)
+    QCOMPARE(calc::tryTextToInt(view(text)).has_value(), accepted);
+    if (accepted) {
         QCOMPARE(calc::textToInt(view(text)), expected);
-    else
+        QCOMPARE(*calc::tryTextToInt(view(text)), expected);
+    } else {
         QVERIFY_THROWS_EXCEPTION(calc::ConversionError, calc::textToInt(view(text)));
+    }
 }
 
-void TestNumberText::textToIntMessage()
+// The message quotes the text, but at most 60 characters of it, so that a pasted page
+// still gives an error box that fits on the screen.
+void TestNumberText::conversionMessage_data()
 {
+    QTest::addColumn<bool>("integer");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("quoted");
+
+    const QByteArray sixty(60, 'x');
+    const QByteArray ellipsis = "\u2026";
+    QTest::newRow("integer") << true << QByteArray("12a") << QByteArray("12a");
+    QTest::newRow("floating point") << false << QByteArray("abc") << QByteArray("abc");
+    QTest::newRow("60 characters whole") << true << sixty << sixty;
+    QTest::newRow("61 characters cut") << true << sixty + "y" << sixty + ellipsis;
+    QTest::newRow("40000 characters")
+        << true << QByteArray(40000, 'a') + " b" << QByteArray(60, 'a') + ellipsis;
+    QTest::newRow("40000 characters, floating point")
+        << false << QByteArray(20000, '1') + QByteArray(20000, ' ') + "x"
+        << QByteArray(60, '1') + ellipsis;
+    // A byte-wise cut would split the second byte of the 60th character off.
+    QTest::newRow("cut on a character boundary")
+        << true << QByteArray(59, 'x') + "\u00FC\u00FC\u00FC"
+        << QByteArray(59, 'x') + "\u00FC" + ellipsis;
+    QTest::newRow("not UTF-8 at all") << true << QByteArray(1000, '\x80') << ellipsis;
+}
+
+void TestNumberText::conversionMessage()
+{
+    QFETCH(bool, integer);
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, quoted);
+
+    QByteArray message;
     try {
-        calc::textToInt("12a");
-        QFAIL("no error for 12a");
+        if (integer)
+            calc::textToInt(view(text));
+        else
+            calc::textToNumber(view(text), german);
+        QFAIL("no error");
     } catch (const calc::ConversionError &error) {
-        QCOMPARE(error.what(), "\"12a\" is an invalid integer");
+        message = error.what();
     }
+    QCOMPARE(message,
+             "\"" + quoted + "\" is an invalid " + (integer ? "integer" : "floating point value"));
+    if (quoted.endsWith("\u2026")) // the ellipsis is U+2026, not three full stops
+        QCOMPARE(QString::fromUtf8(message).toUcs4().at(QString::fromUtf8(quoted).toUcs4().size()),
+                 0x2026u);
 }
 
 void TestNumberText::characterCount_data()
@@ -327,6 +415,14 @@ void TestNumberText::seriesTexts_data()
     row("exact lone minus", 9.0, "-", "355", "340", "275", refused);
     row("exact with point", 9.0, "3.0", "355", "340", "275", refused);
     row("exact overflows", 9.0, "1E4932", "355", "340", "275", refused);
+
+    // Exact results with a 5 in the fifth decimal: rounded at 9 places first, so the refit
+    // to 4 places rounds that half away from zero, whatever side the binary quotient lies.
+    row("refit 201,04", 201.04, "0,614053", "9957", "9942", "9877", "10021,2974");
+    row("refit 224,72", 224.72, "3,738305", "11141", "11126", "11061", "11049,0848");
+    row("refit 220,60", 220.60, "2,910891", "10935", "10920", "10855", "10884,4555");
+    row("refit 227,76", 227.76, "4,324255", "11293", "11278", "11213", "11171,7873");
+    row("refit 202,44", 202.44, "1,637003", "10027", "10012", "9947", "10040,1499");
 }
 
 void TestNumberText::seriesTexts()
@@ -383,6 +479,102 @@ void TestNumberText::twoDecimalSuppliesGiveExactResults()
                                      .arg(QString::fromStdString(text))
                                      .arg(QString::fromLatin1(expected))));
         }
+    }
+}
+
+namespace {
+
+// The number text of n x 10^-places (n != 0 when called), from whole-number arithmetic.
+QByteArray generalTextOf(std::int64_t n, int places)
+{
+    const bool negative = n < 0;
+    std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(n) : n;
+    while (places > 0 && magnitude % 10 == 0) {
+        magnitude /= 10;
+        --places;
+    }
+    const QByteArray digits = QByteArray::number(magnitude);
+    const int exponent = static_cast<int>(digits.size()) - 1 - places;
+    QByteArray text;
+    if (exponent < -5) {
+        text = digits.left(1);
+        if (digits.size() > 1)
+            text += "," + digits.mid(1);
+        text += "E" + QByteArray::number(exponent);
+    } else if (places == 0) {
+        text = digits;
+    } else if (digits.size() <= places) {
+        text = "0," + QByteArray(places - digits.size(), '0') + digits;
+    } else {
+        text = digits.left(digits.size() - places) + "," + digits.right(places);
+    }
+    return negative ? "-" + text : text;
+}
+
+// The shown text of a result given in units of 10^-8 ohm: the most places (8 down to 0,
+// halves away from zero) whose text has at most 10 characters.
+QByteArray expectedResultText(std::int64_t hundredMillionths)
+{
+    std::int64_t unit = 1;
+    for (int places = 8; places >= 0; --places, unit *= 10) {
+        const std::int64_t magnitude = std::abs(hundredMillionths);
+        const std::int64_t rounded = (magnitude + unit / 2) / unit;
+        if (rounded == 0)
+            return "0";
+        const QByteArray text = generalTextOf(hundredMillionths < 0 ? -rounded : rounded, places);
+        if (text.size() <= 10)
+            return text;
+    }
+    return "(none fits)";
+}
+
+} // namespace
+
+// Supplies as the spin edit gives them (a double) and typed voltages with up to 9 decimals:
+// the result is exactly (supply - voltage) x 50, a multiple of 10^-8, which the window
+// must show rounded once, halves away from zero, to the most places that fit.
+void TestNumberText::refitRoundsTheNinePlaceValue()
+{
+    std::mt19937_64 random(20261216);
+    const auto below = [&random](std::uint64_t n) {
+        return static_cast<std::int64_t>(random() % n);
+    };
+    constexpr std::int64_t billion = 1'000'000'000;
+    for (int run = 0; run < 100'000; ++run) {
+        const std::int64_t centivolts = 150 + below(23851);
+        int decimals = 9;
+        std::int64_t nanovolts = 0; // the typed voltage in units of 10^-9 V
+        if (below(10) == 0) {
+            // Close to the supply, where tiny and scientific results come out.
+            nanovolts = centivolts * 10'000'000 + below(6001) - 3000;
+        } else {
+            const std::int64_t kind = below(10);
+            const std::int64_t integerPart = kind < 7   ? below(10)
+                                             : kind < 9 ? below(1000)
+                                                        : below(1'000'000);
+            decimals = static_cast<int>(below(10));
+            std::int64_t scale = 1;
+            for (int k = decimals; k < 9; ++k)
+                scale *= 10;
+            nanovolts = integerPart * billion + below(billion / scale) * scale;
+            if (below(10) == 0)
+                nanovolts = -nanovolts;
+        }
+        const std::int64_t magnitude = std::abs(nanovolts);
+        QByteArray typed = (nanovolts < 0 ? "-" : "") + QByteArray::number(magnitude / billion);
+        if (decimals > 0)
+            typed +=
+                "," + QByteArray::number(magnitude % billion).rightJustified(9, '0').left(decimals);
+
+        const double supply = static_cast<double>(centivolts) / 100.0;
+        const calc::SeriesTexts texts = calc::seriesTexts(supply, view(typed), german);
+        const QByteArray expected = expectedResultText(5 * (centivolts * 10'000'000 - nanovolts));
+        if (!texts.exact || bytes(*texts.exact) != expected)
+            QFAIL(qPrintable(QStringLiteral("supply %1, typed %2: %3 instead of %4")
+                                 .arg(supply)
+                                 .arg(QString::fromLatin1(typed))
+                                 .arg(QString::fromStdString(texts.exact.value_or("(refused)")))
+                                 .arg(QString::fromLatin1(expected))));
     }
 }
 
