@@ -15,10 +15,18 @@
 // Shared by the fuzz targets: a failed property aborts, so libFuzzer keeps the input.
 namespace fuzz {
 
+// Bytes outside printable ASCII are written as \xNN, so the report stays readable text.
 [[noreturn]] inline void fail(const char *property, std::string_view detail)
 {
-    std::fprintf(stderr, "property violated: %s\n  %.*s\n", property,
-                 static_cast<int>(detail.size()), detail.data());
+    std::fprintf(stderr, "property violated: %s\n  ", property);
+    for (const char c : detail) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F && byte != '\\')
+            std::fputc(byte, stderr);
+        else
+            std::fprintf(stderr, "\\x%02X", byte);
+    }
+    std::fputc('\n', stderr);
     std::abort();
 }
 
