@@ -11,7 +11,7 @@ build_dir=${LEDCALC_BUILD_DIR:-build}
 packages=(
     g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation
     xvfb xauth x11-utils imagemagick xdotool xclip appstream desktop-file-utils cups-client
-    libcli11-dev nlohmann-json3-dev
+    libcli11-dev nlohmann-json3-dev clang libclang-rt-14-dev
 )
 
 install_missing() {
