@@ -33,11 +33,14 @@ void paintBands(std::array<lcl::TPanel *, 3> panels,
     for (int i = 0; i < 3; ++i) {
         if (colours[i])
             panels[i]->setColor(lcl::toQColor(*colours[i]));
-        const auto name = calc::germanColourName(lcl::toTColor(panels[i]->color()));
-        panels[i]->setAccessibleName(
+        const auto colourName = calc::germanColourName(lcl::toTColor(panels[i]->color()));
+        const QString name =
             QStringLiteral("%1. Ring: %2")
                 .arg(i + 1)
-                .arg(QString::fromUtf8(name.data(), qsizetype(name.size()))));
+                .arg(QString::fromUtf8(colourName.data(), qsizetype(colourName.size())));
+        // An unchanged name is not set again: each change is announced to screen readers.
+        if (panels[i]->accessibleName() != name)
+            panels[i]->setAccessibleName(name);
     }
 }
 } // namespace
