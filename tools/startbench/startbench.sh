@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Compares ledcalc's start with an empty window of the same size on one virtual display.
+# Compares ledcalc's start with an empty window of the same size on one virtual display, and
+# with that window showing one line of text ("label": the part of the cost any text brings).
 #   tools/startbench/startbench.sh [BUILD_DIR] [RUNS]      (defaults: build, 15)
-# Both programs start alternately (ABBA order, after two warm-up starts each). Each start is
+# The programs start in turn (forward, then backward, after two warm-up starts each). Each start is
 # timed by startprobe from exec to the window's first full paint (and to its mapping), with
-# the peak resident memory up to that moment. Prints medians, spread and ratios.
+# the peak resident memory up to that moment and the CPU time it used. Prints medians,
+# spread (min-max) and the ratios of the medians.
 set -euo pipefail
 
 build=${1:-build}
@@ -33,9 +35,9 @@ export DISPLAY=":$(head -n 1 "$workdir/display")"
 
 # The same environment for both; the user's locale and settings stay as they are.
 [ -n "${XDG_RUNTIME_DIR:-}" ] || { export XDG_RUNTIME_DIR="$workdir/runtime"; mkdir -m 700 "$XDG_RUNTIME_DIR"; }
-measure() { # name program
-    "$probe" --timeout 30 "$2" >>"$workdir/$1" 2>>"$workdir/errors" || {
-        echo "start of $2 failed:" >&2
+measure() { # name program [argument]
+    "$probe" --timeout 30 "${@:2}" >>"$workdir/$1" 2>>"$workdir/errors" || {
+        echo "start of ${*:2} failed:" >&2
         cat "$workdir/errors" >&2
         exit 1
     }
@@ -43,14 +45,17 @@ measure() { # name program
 
 for _ in 1 2; do
     measure warmup "$bare"
+    measure warmup "$bare" --label
     measure warmup "$app"
 done
 for i in $(seq "$runs"); do
     if ((i % 2)); then
         measure bare "$bare"
+        measure label "$bare" --label
         measure ledcalc "$app"
     else
         measure ledcalc "$app"
+        measure label "$bare" --label
         measure bare "$bare"
     fi
 done
@@ -63,10 +68,10 @@ stats() { # file column
 }
 
 printf 'Start-up on %s, %d runs each (median, min-max)\n' "$DISPLAY" "$runs"
-printf '%-10s %24s %24s %24s %24s\n' "" "exec->mapped ms" "exec->painted ms" "peak RSS MiB" "CPU ms"
+printf '%-13s%24s%24s%24s%24s\n' "" "exec->mapped ms" "exec->painted ms" "peak RSS MiB" "CPU ms"
 declare -A median
-for name in bare ledcalc; do
-    line=$(printf '%-10s' "$name")
+for name in bare label ledcalc; do
+    line=$(printf '%-13s' "$name")
     for col in 1 2 3 4; do
         read -r m lo hi < <(stats "$workdir/$name" "$col")
         median[$name$col]=$m
@@ -79,8 +84,10 @@ for name in bare ledcalc; do
     done
     echo "$line"
 done
-awk -v m1="${median[ledcalc1]}" -v b1="${median[bare1]}" \
-    -v m2="${median[ledcalc2]}" -v b2="${median[bare2]}" \
-    -v m3="${median[ledcalc3]}" -v b3="${median[bare3]}" \
-    -v m4="${median[ledcalc4]}" -v b4="${median[bare4]}" \
-    'BEGIN { printf "%-10s %24.2f %24.2f %24.2f %24.2f\n", "ratio", m1 / b1, m2 / b2, m3 / b3, m4 / b4 }'
+for base in bare label; do
+    line=$(printf '%-13s' "ledcalc/$base")
+    for col in 1 2 3 4; do
+        line+=$(awk -v a="${median[ledcalc$col]}" -v b="${median[$base$col]}" 'BEGIN { printf "%24.2f", a / b }')
+    done
+    echo "$line"
+done
