@@ -55,9 +55,16 @@ public:
     }
 
     // Colours are palette roles, so that children without a colour of their own inherit it.
+    // A colour the control already has as its own changes nothing and is not set again: a
+    // new palette repaints the control and tells every child.
     void setPaletteColor(QPalette::ColorRole role, const QColor &color)
     {
         QPalette p = this->palette();
+        bool same = true;
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            same = same && p.isBrushSet(group, role) && p.brush(group, role) == QBrush(color);
+        if (same)
+            return;
         p.setColor(role, color);
         this->setPalette(p);
     }

@@ -1,5 +1,6 @@
 #include "timage.h"
 
+#include <QImageReader>
 #include <QPainter>
 
 namespace lcl {
@@ -8,10 +9,33 @@ TImage::TImage(QWidget *parent) : Control<QWidget>(parent) {}
 
 void TImage::setPicture(const QPixmap &picture)
 {
+    m_pictureFile.clear();
     m_picture = picture;
+    m_pictureSize = picture.size();
     m_scaled = QPixmap();
     applyAutoSize();
     update();
+}
+
+void TImage::setPictureFile(const QString &fileName)
+{
+    m_pictureFile = fileName;
+    m_picture = QPixmap();
+    m_pictureSize = QImageReader(fileName).size();
+    m_scaled = QPixmap();
+    if (!m_pictureSize.isValid()) // a format that does not tell its size without reading it
+        m_pictureSize = Picture().size();
+    applyAutoSize();
+    update();
+}
+
+const QPixmap &TImage::Picture() const
+{
+    if (!m_pictureFile.isEmpty()) {
+        m_picture = QPixmap(m_pictureFile);
+        m_pictureFile.clear();
+    }
+    return m_picture;
 }
 
 void TImage::setStretch(bool on)
@@ -34,8 +58,8 @@ void TImage::setAutoSize(bool on)
 
 void TImage::applyAutoSize()
 {
-    if (m_autoSize && !m_picture.isNull())
-        resize(m_picture.size());
+    if (m_autoSize && !m_pictureSize.isEmpty())
+        resize(m_pictureSize);
 }
 
 QSize TImage::fittedSize(QSize picture, QSize box)
@@ -52,26 +76,27 @@ QSize TImage::fittedSize(QSize picture, QSize box)
 
 QRect TImage::pictureRect() const
 {
-    if (m_picture.isNull())
+    if (m_pictureSize.isEmpty())
         return {};
     if (!m_stretch)
-        return {QPoint(0, 0), m_picture.size()};
+        return {QPoint(0, 0), m_pictureSize};
     if (m_proportional)
-        return {QPoint(0, 0), fittedSize(m_picture.size(), size())};
+        return {QPoint(0, 0), fittedSize(m_pictureSize, size())};
     return rect();
 }
 
 void TImage::paintEvent(QPaintEvent *)
 {
-    if (m_picture.isNull())
+    const QPixmap &picture = Picture();
+    if (picture.isNull())
         return;
     const QRect target = pictureRect();
-    if (target.size() == m_picture.size()) {
-        QPainter(this).drawPixmap(target.topLeft(), m_picture);
+    if (target.size() == picture.size()) {
+        QPainter(this).drawPixmap(target.topLeft(), picture);
         return;
     }
     if (m_scaled.size() != target.size())
-        m_scaled = m_picture.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_scaled = picture.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QPainter(this).drawPixmap(target.topLeft(), m_scaled);
 }
 

@@ -19,7 +19,10 @@ public:
     explicit TImage(QWidget *parent = nullptr);
 
     void setPicture(const QPixmap &picture);
-    const QPixmap &Picture() const { return m_picture; }
+    // A picture from a file is read when first drawn or asked for; only its size is read at
+    // once. So the pictures of overlays hidden at start cost nothing until they are shown.
+    void setPictureFile(const QString &fileName);
+    const QPixmap &Picture() const;
     void setStretch(bool on);
     void setProportional(bool on);
     void setAutoSize(bool on);
@@ -36,7 +39,9 @@ protected:
 private:
     void applyAutoSize();
 
-    QPixmap m_picture;
+    mutable QString m_pictureFile; // still to be read into m_picture
+    mutable QPixmap m_picture;
+    QSize m_pictureSize;
     QPixmap m_scaled; // smooth-scaled copy of m_picture for the current target size
     bool m_stretch = false;
     bool m_proportional = false;

@@ -8,8 +8,8 @@ TPanel::TPanel(QWidget *parent) : WinControl<QWidget>(parent) {}
 
 void TPanel::setColor(const QColor &color)
 {
+    // A new palette repaints the panel by itself; an unchanged colour needs no painting.
     setPaletteColor(QPalette::Window, color);
-    update();
 }
 
 void TPanel::setBevelOuter(TBevelCut bevel)

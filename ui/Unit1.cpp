@@ -49,13 +49,18 @@ void paintBands(std::array<lcl::TPanel *, 3> panels,
                 const std::array<std::optional<calc::Colour>, 3> &colours)
 {
     for (int i = 0; i < 3; ++i) {
+        const QColor before = panels[i]->color();
         if (colours[i])
             panels[i]->setColor(lcl::toQColor(*colours[i]));
-        const auto name = calc::germanColourName(lcl::toTColor(panels[i]->color()));
+        // A band keeps its name while it keeps its colour: each new name is announced to
+        // screen readers.
+        if (panels[i]->color() == before && !panels[i]->accessibleName().isEmpty())
+            continue;
+        const auto colourName = calc::germanColourName(lcl::toTColor(panels[i]->color()));
         panels[i]->setAccessibleName(
             QStringLiteral("%1. Ring: %2")
                 .arg(i + 1)
-                .arg(QString::fromUtf8(name.data(), qsizetype(name.size()))));
+                .arg(QString::fromUtf8(colourName.data(), qsizetype(colourName.size()))));
     }
 }
 } // namespace

@@ -15,16 +15,27 @@ private slots:
     void keystroke_data()
     {
         QTest::addColumn<bool>("theoretical");
-        QTest::newRow("E12 mode") << false;
-        QTest::newRow("theoretical mode") << true;
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("E12 mode") << false << "2,3"
+                                  << "2,35";
+        QTest::newRow("theoretical mode") << true << "2,3"
+                                          << "2,35";
+        // A text that is not a number leaves the results as they are.
+        QTest::newRow("E12 mode, refused text") << false << "abc"
+                                                << "abcd";
+        QTest::newRow("theoretical mode, refused text") << true << "abc"
+                                                        << "abcd";
     }
     void keystroke()
     {
         QFETCH(bool, theoretical);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
         TForm1 form;
         if (theoretical)
             form.RadioButton1->setChecked(true);
-        const QString texts[] = {QStringLiteral("2,3"), QStringLiteral("2,35")};
+        const QString texts[] = {first, second};
         int i = 0;
         QBENCHMARK
         {

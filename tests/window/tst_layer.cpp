@@ -72,6 +72,37 @@ private slots:
         QCOMPARE(label.x(), 10);
     }
 
+    // A label sizes itself to its caption as Qt's own size hint would: same box, same pixels.
+    void labelFitsLikeTheSizeHint_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("empty") << "Arial Narrow" << 21 << "";
+        QTest::newRow("result") << "Arial Narrow" << 21 << "355";
+        QTest::newRow("decimals") << "Arial Narrow" << 21 << "332,7586206896552";
+        QTest::newRow("markup-like") << "Arial Narrow" << 21 << "<5";
+        QTest::newRow("ohm sign") << "Arial" << 13 << "  100\u2126, 120\u2126  ";
+        QTest::newRow("question mark") << "Arial" << 37 << "?";
+        QTest::newRow("tab and spaces") << "Arial" << 12 << "1,9 V\t- 2,5 V ";
+        QTest::newRow("two lines") << "Arial" << 21 << "erste\nzweite Zeile";
+    }
+    void labelFitsLikeTheSizeHint()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, pixels);
+        QFETCH(QString, caption);
+        TLabel label;
+        label.setFontName(family);
+        label.setFontHeight(pixels);
+        label.setCaption(caption);
+        QCOMPARE(label.size(), label.sizeHint());
+        // A new font fits the unchanged caption anew.
+        label.setFontHeight(pixels * 2);
+        label.setCaption(caption);
+        QCOMPARE(label.size(), label.sizeHint());
+    }
+
     void radioLosingCheckIsDeliveredFirst()
     {
         QWidget parent;
