@@ -27,6 +27,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What the linker does not show: Qt loads its platform plugins at run time, and the window asks
 # for Arial and Arial Narrow, which fontconfig maps to the metric-compatible Liberation fonts.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+# Printing hands the picture to lp; the home page opens through the desktop's opener.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups-client, xdg-utils")
 
 # Checked when cpack runs, not when CMake configures: without dpkg-shlibdeps CPack would quietly
 # leave out the library dependencies.
