@@ -12,7 +12,11 @@ set(CPACK_PACKAGE_DESCRIPTION
 For the supply voltage it shows at once the series resistor an LED needs at
 20 mA, for three common LED classes and for a forward voltage typed from the
 data sheet, and paints the resistor's colour code, rounded to the E12 series or
-theoretical. A colour-code search shows the bands for any resistance.")
+theoretical. A colour-code search shows the bands for any resistance.
+.
+ledcalc-cli does the arithmetic for scripts: any current, several LEDs in
+series, the neighbouring standard values from E6 to E192 with their current,
+power and colour bands, as a table or as JSON.")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_GENERATOR DEB)
 set(CPACK_SOURCE_GENERATOR "")
