@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Sets up what is missing, then either builds and starts the calculator or builds and runs
 # every test.
 #   bash run.sh         install what the program needs, build only the program, start it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the window's pictures (LED photos, colour table, LED drawing, resistor photo) and the
 // application icon. The results are committed; run this only to redraw them:
 //
