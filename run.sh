@@ -1,18 +1,46 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds ledcalc and then either starts it or runs every test.
-#   bash run.sh         install, build, start the calculator
-#   bash run.sh test    install, build, run the whole test suite
+# SPDX-License-Identifier: MIT
+# Sets up what is missing, then either builds and starts the calculator or builds and runs
+# every test.
+#   bash run.sh         install what the program needs, build only the program, start it
+#   bash run.sh test    also install the test tools, build the tests too, run them all
+# LEDCALC_BUILD_DIR chooses the build folder (default: build); both modes share it.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 mode=${1:-start}
 build_dir=${LEDCALC_BUILD_DIR:-build}
+case "$mode" in
+start | test) ;;
+*) echo "usage: bash run.sh [test]" >&2; exit 2 ;;
+esac
 
-packages=(
+# Building and running the programs (lp from cups-client prints the window's pictures).
+build_packages=(
     g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation
-    xvfb xauth x11-utils imagemagick xdotool xclip appstream desktop-file-utils cups-client
-    libcli11-dev nlohmann-json3-dev clang libclang-rt-14-dev
+    cups-client libcli11-dev nlohmann-json3-dev
 )
+# Showing it where there is no display: a virtual X server, a window check and a screenshot.
+headless_packages=(
+    xvfb x11-utils imagemagick
+)
+# Only for the tests: what the test programs drive, the checkers the tests call, and what the
+# developers' tools need to build.
+test_packages=(
+    xauth xdotool xclip appstream desktop-file-utils clang-format
+    groff-base dpkg-dev file lintian
+    qt6-svg-dev
+    clang libclang-rt-14-dev
+)
+
+have_display() { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }
+
+packages=("${build_packages[@]}")
+if [ "$mode" = test ]; then
+    packages+=("${headless_packages[@]}" "${test_packages[@]}")
+elif ! have_display; then
+    packages+=("${headless_packages[@]}")
+fi
 
 install_missing() {
     local missing=()
@@ -28,13 +56,17 @@ install_missing() {
         "${missing[@]}"
 }
 
+# Without tests the build makes only what gets installed: the program and its documents.
 build() {
-    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
+    local testing=OFF
+    [ "$mode" = test ] && testing=ON
+    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DBUILD_TESTING="$testing" >/dev/null
     cmake --build "$build_dir" --parallel
 }
 
 start() {
-    if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    if have_display; then
         exec "$build_dir/app/ledcalc"
     fi
     # No display: show it on a virtual one and keep a screenshot. Xvfb picks a free
@@ -64,5 +96,4 @@ build
 case "$mode" in
 start) start ;;
 test) cd "$build_dir" && ctest --output-on-failure --timeout 300 ;;
-*) echo "usage: bash run.sh [test]" >&2; exit 2 ;;
 esac

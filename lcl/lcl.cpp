@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "lcl.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tfloatspinedit.h"
 
 #include <QSignalBlocker>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tmemo.h"
 
 #include <QTextBlock>

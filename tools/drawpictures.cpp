@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: MIT
 // Draws the window's pictures (LED photos, colour table, LED drawing, resistor photo) and the
 // application icon. The results are committed; run this only to redraw them:
 //
 //     drawpictures [UI_DIR]
 //
-// writes UI_DIR/pictures/*.jpg and UI_DIR/icons/ledcalc_N.png (default: the source tree's ui/).
+// writes UI_DIR/pictures/*.jpg, UI_DIR/icons/ledcalc_N.png and the scalable
+// UI_DIR/icons/ledcalc.svg (default: the source tree's ui/).
 //
 // The "photos" are rendered per pixel with a little optics (absorption in tinted epoxy, refraction
 // of the lead frame, Fresnel edges, soft-box highlights) at several samples per pixel, so that
@@ -20,6 +22,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QString>
+#include <QSvgGenerator>
 #include <QTextStream>
 
 #include <algorithm>
@@ -1056,17 +1059,17 @@ QImage drawLedDrawing()
 // ---------------------------------------------------------------------------------------------
 // Application icon: a red LED from the side on a transparent background.
 
-QImage drawIcon(int size)
+// Paints the icon on a size x size canvas, for a picture or for the scalable SVG.
+void paintIcon(QPainter &p, int size)
 {
-    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     const double u = size / 32.0;
-    // Snap to whole pixels so that straight edges stay crisp at every size.
+    // Snap to whole pixels so that straight edges stay crisp at every size. Across, positions are
+    // rounded from the middle outwards, so that the LED stays symmetric at odd scales (22, 24 px).
+    const double middle = size / 2;
     auto snap = [&](double v) { return std::round(v * u); };
+    auto sx = [&](double x) { return middle + std::round((x - 16) * u); };
     auto rect = [&](double x0, double y0, double x1, double y1) {
-        return QRectF(snap(x0), snap(y0), snap(x1) - snap(x0), snap(y1) - snap(y0));
+        return QRectF(sx(x0), snap(y0), sx(x1) - sx(x0), snap(y1) - snap(y0));
     };
 
     // Leg stubs.
@@ -1082,9 +1085,9 @@ QImage drawIcon(int size)
     auto dome = [&](double inset) {
         QPainterPath path;
         path.setFillRule(Qt::WindingFill);
-        const double r = snap(8) - inset;
-        path.addEllipse(QPointF(snap(16), snap(10)), r, r);
-        path.addRect(QRectF(snap(8) + inset, snap(10), 2 * r, snap(23) - snap(10)));
+        const double r = sx(24) - middle - inset;
+        path.addEllipse(QPointF(middle, snap(10)), r, r);
+        path.addRect(QRectF(sx(8) + inset, snap(10), 2 * r, snap(23) - snap(10)));
         return path.simplified();
     };
     p.setBrush(edge);
@@ -1093,12 +1096,12 @@ QImage drawIcon(int size)
     p.drawPath(dome(line));
     p.fillRect(rect(8, 23, 24, 23).adjusted(line, 0, -line, line), red);
 
-    // Lead frame lines inside the body.
+    // Lead frame lines inside the body, the right one mirroring the left.
     const QColor frame(179, 139, 139);
     const double w = std::max(1.0, std::round(u * 0.6));
-    p.fillRect(QRectF(snap(12), snap(16), w, snap(26) - snap(16)), frame);
-    p.fillRect(QRectF(snap(12), snap(16), snap(16) - snap(12), w), frame);
-    p.fillRect(QRectF(snap(19), snap(13), w, snap(26) - snap(13)), frame);
+    p.fillRect(QRectF(sx(12), snap(16), w, snap(26) - snap(16)), frame);
+    p.fillRect(QRectF(sx(12), snap(16), sx(16) - sx(12), w), frame);
+    p.fillRect(QRectF(sx(20) - w, snap(13), w, snap(26) - snap(13)), frame);
 
     // Gloss on the dome.
     if (size >= 48) {
@@ -1107,9 +1110,35 @@ QImage drawIcon(int size)
         p.setBrush(QColor(255, 255, 255, 150));
         p.drawPath(gloss);
     } else {
-        p.fillRect(QRectF(snap(11), snap(6), w, snap(11) - snap(6)), QColor(255, 150, 150));
+        p.fillRect(QRectF(sx(11), snap(6), w, snap(11) - snap(6)), QColor(255, 150, 150));
     }
+}
+
+QImage drawIcon(int size)
+{
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    paintIcon(p, size);
     return img;
+}
+
+// The scalable icon: the same drawing, as the large sizes show it, in a 256 x 256 view box.
+bool saveIconSvg(const QString &path)
+{
+    constexpr int size = 256;
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(QSize(size, size));
+    svg.setViewBox(QRect(0, 0, size, size));
+    svg.setTitle(QStringLiteral("ledcalc"));
+    svg.setDescription(QStringLiteral("A red LED seen from the side"));
+    QPainter p;
+    if (!p.begin(&svg))
+        return false;
+    paintIcon(p, size);
+    return p.end();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1164,12 +1193,17 @@ int main(int argc, char **argv)
     jpeg(drawLedDrawing(), "led_drawing.jpg");
     jpeg(drawResistorPhoto(), "resistor.jpg");
 
-    for (int size : {32, 48, 64, 128, 256}) {
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         const QString path = dir.filePath(QStringLiteral("icons/ledcalc_%1.png").arg(size));
         if (!drawIcon(size).save(path, "PNG")) {
             err << "cannot write " << path << "\n";
             ok = false;
         }
+    }
+    const QString svgPath = dir.filePath(QStringLiteral("icons/ledcalc.svg"));
+    if (!saveIconSvg(svgPath)) {
+        err << "cannot write " << svgPath << "\n";
+        ok = false;
     }
     return ok ? 0 : 1;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window on a real X server of its own (Xvfb), moved over by a real pointer
 // (xdotool), its clipboard read by another program (xclip), its home page handed to a
 // stand-in xdg-open. Skips when those tools are missing.

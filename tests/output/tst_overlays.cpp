@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The help overlays, driven by the pointer and click events their controls receive.
 #include "Unit1.h"
 

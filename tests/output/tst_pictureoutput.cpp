@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Copy, print, home page and closing through the window's buttons and menu entries, with
 // the real clipboard of the platform, a stand-in spooler `lp` and opener `xdg-open` first
 // on PATH and the print file in a private directory of the test.

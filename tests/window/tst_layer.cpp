@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <tbutton.h>
 #include <tedit.h>
 #include <tlabel.h>

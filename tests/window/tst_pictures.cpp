@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "formfixture.h"
 
 #include <QtTest>
@@ -66,7 +67,7 @@ private slots:
     void iconsComeInEverySizeWithTransparency()
     {
         FormFixture f; // loads the resources
-        for (int size : {32, 48, 64, 128, 256}) {
+        for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
             const QImage icon(QStringLiteral(":/icons/ledcalc_%1.png").arg(size));
             QCOMPARE(icon.size(), QSize(size, size));
             QVERIFY(icon.hasAlphaChannel());
