@@ -15,10 +15,11 @@ start | test) ;;
 *) echo "usage: bash run.sh [test]" >&2; exit 2 ;;
 esac
 
-# Building and running the programs (lp from cups-client prints the window's pictures).
+# Building and running the programs (lp from cups-client prints the window's pictures,
+# xdg-open from xdg-utils opens the home page).
 build_packages=(
     g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation
-    cups-client libcli11-dev nlohmann-json3-dev
+    cups-client xdg-utils libcli11-dev nlohmann-json3-dev
 )
 # Showing it where there is no display: a virtual X server, a window check and a screenshot.
 headless_packages=(
@@ -29,7 +30,7 @@ headless_packages=(
 test_packages=(
     xauth xdotool xclip appstream desktop-file-utils clang-format
     groff-base dpkg-dev file lintian
-    qt6-svg-dev
+    qt6-svg-dev libxcb-damage0-dev locales
     clang libclang-rt-14-dev
 )
 

@@ -52,7 +52,7 @@ constexpr std::array<QtOption, 25> qtOptions{{
 // German.
 constexpr char helpText[] =
     "Aufruf: ledcalc [OPTION]\n"
-    "LED-Vorwiderstandsrechner: zeigt in einem Fenster den Vorwiderstand einer\n"
+    "LED-Vorwiderstandsberechner: zeigt in einem Fenster den Vorwiderstand einer\n"
     "Leuchtdiode bei 20 mA und den Farbcode von Widerständen.\n"
     "\n"
     "  -h, --help     diese Hilfe zeigen und beenden\n"
