@@ -116,8 +116,10 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(LEDCALC_VERSION));
     // Read as PNG without asking the image plugins: asking would load every one of them.
+    // Only the sizes of title bars and task switchers: launchers take the larger ones from
+    // the installed icon theme.
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 22, 24, 32, 48, 64}) {
         QImageReader reader(QStringLiteral(":/icons/ledcalc_%1.png").arg(size), "png");
         reader.setAutoDetectImageFormat(false);
         icon.addPixmap(QPixmap::fromImage(reader.read()));

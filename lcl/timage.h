@@ -24,6 +24,10 @@ public:
     // once. So the pictures of overlays hidden at start cost nothing until they are shown.
     void setPictureFile(const QString &fileName);
     const QPixmap &Picture() const;
+    // The picture as drawn: scaled in advance, exactly as drawing would scale it, to the size
+    // it is shown at. Drawing reads it instead of reading and scaling the picture while the
+    // sizes agree; Picture() stays the picture itself.
+    void setScaledPictureFile(const QString &fileName);
     void setStretch(bool on);
     void setProportional(bool on);
     void setAutoSize(bool on);
@@ -44,6 +48,7 @@ private:
     mutable QPixmap m_picture;
     QSize m_pictureSize;
     QPixmap m_scaled; // smooth-scaled copy of m_picture for the current target size
+    QString m_scaledFile;
     bool m_stretch = false;
     bool m_proportional = false;
     bool m_autoSize = false;

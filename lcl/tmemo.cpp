@@ -30,10 +30,22 @@ void TMemo::changeEvent(QEvent *event)
         applyLineSpacing();
 }
 
+void TMemo::showEvent(QShowEvent *event)
+{
+    if (m_spacingDue)
+        applyLineSpacing();
+    WinControl<QTextEdit>::showEvent(event);
+}
+
 // Lines at the font's own height, unrounded: with whole-pixel lines the last lines of a box
-// filled to its size would fall out of sight.
+// filled to its size would fall out of sight. A hidden memo sets them when it is shown:
+// each setting lays out the whole text again, and the form sets the font three times
+// (name, height, weight) before the text.
 void TMemo::applyLineSpacing()
 {
+    m_spacingDue = !isVisible();
+    if (m_spacingDue)
+        return;
     QTextBlockFormat format;
     format.setLineHeight(QFontMetricsF(font()).height(), QTextBlockFormat::FixedHeight);
     QTextCursor cursor(document());

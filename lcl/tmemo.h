@@ -19,9 +19,12 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void applyLineSpacing();
+
+    bool m_spacingDue = false; // the text or font changed while hidden
 
     QStringList Lines() const { return toPlainText().split(QLatin1Char('\n')); }
 };

@@ -4,13 +4,19 @@
 //
 //     drawpictures [UI_DIR]
 //
-// writes UI_DIR/pictures/*.jpg, UI_DIR/icons/ledcalc_N.png and the scalable
+// writes UI_DIR/pictures/*.png, UI_DIR/icons/ledcalc_N.png and the scalable
 // UI_DIR/icons/ledcalc.svg (default: the source tree's ui/).
+// The pictures keep the look of a JPEG (they pass through one) but are stored as PNG, so that
+// the window needs no JPEG decoder; the LED photos come also scaled to the size the window
+// shows them at (*_shown.png), scaled exactly as the window would scale them.
 //
 // The "photos" are rendered per pixel with a little optics (absorption in tinted epoxy, refraction
 // of the lead frame, Fresnel edges, soft-box highlights) at several samples per pixel, so that
 // they read as photographs at their small size. Everything is deterministic.
 
+#include <timage.h>
+
+#include <QBuffer>
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
@@ -20,6 +26,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QPolygonF>
 #include <QString>
 #include <QSvgGenerator>
@@ -1143,12 +1150,22 @@ bool saveIconSvg(const QString &path)
 
 // ---------------------------------------------------------------------------------------------
 
-bool saveJpeg(const QImage &img, const QString &path)
+// The picture as a JPEG at quality 92 decodes to.
+QImage throughJpeg(const QImage &img)
 {
-    QImage out = img.convertToFormat(QImage::Format_RGB32);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!img.convertToFormat(QImage::Format_RGB32).save(&buffer, "JPG", 92))
+        return {};
+    return QImage::fromData(bytes, "JPG").convertToFormat(QImage::Format_RGB32);
+}
+
+bool savePicture(QImage out, const QString &path)
+{
     out.setDotsPerMeterX(3780); // 96 dpi
     out.setDotsPerMeterY(3780);
-    return out.save(path, "JPG", 92);
+    return !out.isNull() && out.save(path, "PNG");
 }
 
 } // namespace
@@ -1172,26 +1189,38 @@ int main(int argc, char **argv)
         err << "note: font \"Comic Neue\" (Debian: fonts-comic-neue) not found, using a fallback\n";
 
     bool ok = true;
-    auto jpeg = [&](const QImage &img, const char *name) {
-        const QString path = dir.filePath(QStringLiteral("pictures/") + QLatin1String(name));
-        if (!saveJpeg(img, path)) {
+    auto save = [&](const QImage &img, const QString &name) {
+        const QString path = dir.filePath(QStringLiteral("pictures/") + name);
+        if (!savePicture(img, path)) {
             err << "cannot write " << path << "\n";
             ok = false;
         }
     };
+    auto picture = [&](const QImage &img, const char *name) {
+        const QImage decoded = throughJpeg(img);
+        save(decoded, QLatin1String(name) + QStringLiteral(".png"));
+        return decoded;
+    };
 
     const std::array<LedStyle, 5> leds{{
-        {"led_red.jpg", 64, 158, {0.93, 0.07, 0.10}, 0.05, 11},
-        {"led_yellow.jpg", 64, 166, {1.0, 0.87, 0.05}, 0.05, 12},
-        {"led_blue.jpg", 67, 146, {0.10, 0.30, 0.95}, 0.05, 13},
-        {"led_white.jpg", 64, 166, {0.90, 0.91, 0.93}, 0.03, 14},
-        {"led_green.jpg", 69, 154, {0.12, 0.78, 0.22}, 0.05, 15},
+        {"led_red", 64, 158, {0.93, 0.07, 0.10}, 0.05, 11},
+        {"led_yellow", 64, 166, {1.0, 0.87, 0.05}, 0.05, 12},
+        {"led_blue", 67, 146, {0.10, 0.30, 0.95}, 0.05, 13},
+        {"led_white", 64, 166, {0.90, 0.91, 0.93}, 0.03, 14},
+        {"led_green", 69, 154, {0.12, 0.78, 0.22}, 0.05, 15},
     }};
-    for (const LedStyle &s : leds)
-        jpeg(drawLedPhoto(s), s.file);
-    jpeg(drawColourTable(), "colour_table.jpg");
-    jpeg(drawLedDrawing(), "led_drawing.jpg");
-    jpeg(drawResistorPhoto(), "resistor.jpg");
+    const QSize ledBox(34, 82); // the LED images on the form
+    for (const LedStyle &s : leds) {
+        const QImage photo = picture(drawLedPhoto(s), s.file);
+        const QSize shown = lcl::TImage::fittedSize(photo.size(), ledBox);
+        save(QPixmap::fromImage(photo)
+                 .scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                 .toImage(),
+             QLatin1String(s.file) + QStringLiteral("_shown.png"));
+    }
+    picture(drawColourTable(), "colour_table");
+    picture(drawLedDrawing(), "led_drawing");
+    picture(drawResistorPhoto(), "resistor");
 
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         const QString path = dir.filePath(QStringLiteral("icons/ledcalc_%1.png").arg(size));

@@ -16,44 +16,58 @@ private slots:
     void keystroke_data()
     {
         QTest::addColumn<bool>("theoretical");
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("second");
-        QTest::newRow("E12 mode") << false << "2,3"
-                                  << "2,35";
-        QTest::newRow("theoretical mode") << true << "2,3"
-                                          << "2,35";
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("E12 mode") << false << false;
+        QTest::newRow("theoretical mode") << true << false;
         // A text that is not a number leaves the results as they are.
-        QTest::newRow("E12 mode, refused text") << false << "abc"
-                                                << "abcd";
-        QTest::newRow("theoretical mode, refused text") << true << "abc"
-                                                        << "abcd";
+        QTest::newRow("E12 mode, refused text") << false << true;
+        QTest::newRow("theoretical mode, refused text") << true << true;
     }
+    // Each keystroke types a voltage not typed before (1,000 ... 4,999, then again), so that
+    // no cached result or caption can flatter the figure.
     void keystroke()
     {
         QFETCH(bool, theoretical);
-        QFETCH(QString, first);
-        QFETCH(QString, second);
+        QFETCH(bool, refused);
         TForm1 form;
         if (theoretical)
             form.RadioButton1->setChecked(true);
-        const QString texts[] = {first, second};
-        int i = 0;
+        QList<QString> texts;
+        for (int n = 1000; n < 5000; ++n)
+            texts.append(QStringLiteral("%1,%2%3")
+                             .arg(n / 1000)
+                             .arg(n % 1000, 3, 10, QLatin1Char('0'))
+                             .arg(refused ? QStringLiteral("x") : QString()));
+        qsizetype i = 0;
         QBENCHMARK
         {
-            form.LabeledEdit1->setText(texts[i++ & 1]);
+            form.LabeledEdit1->setText(texts[i]);
+            i = (i + 1) % texts.size();
         }
         QVERIFY(!form.Label14->Caption().isEmpty());
     }
 
+    // Each step sets a supply voltage not set before (1,50 ... 240,00 V in steps of 0,01 V,
+    // then again), as the spin edit's arrows and typing do.
+    void supplyStep_data()
+    {
+        QTest::addColumn<bool>("theoretical");
+        QTest::newRow("E12 mode") << false;
+        QTest::newRow("theoretical mode") << true;
+    }
     void supplyStep()
     {
+        QFETCH(bool, theoretical);
         TForm1 form;
-        const double values[] = {9.0, 9.1};
-        int i = 0;
+        if (theoretical)
+            form.RadioButton1->setChecked(true);
+        int centivolts = 150;
         QBENCHMARK
         {
-            form.FloatSpinEdit1->setValue(values[i++ & 1]);
+            form.FloatSpinEdit1->setValue(centivolts / 100.0);
+            centivolts = centivolts == 24000 ? 150 : centivolts + 1;
         }
+        QVERIFY(!form.Label10->Caption().isEmpty());
     }
 
     void createWindow()

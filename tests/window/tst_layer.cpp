@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QRandomGenerator>
 #include <QTimer>
 #include <QtTest>
 
@@ -102,6 +103,54 @@ private slots:
         label.setFontHeight(pixels * 2);
         label.setCaption(caption);
         QCOMPARE(label.size(), label.sizeHint());
+    }
+
+    // Number captions are fitted from measured characters and pairs: every digit, sign and
+    // separator next to every other, in the fonts the results use, must give Qt's box.
+    void numberCaptionFitsLikeTheSizeHint_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("results") << "Arial Narrow" << 21 << false;
+        QTest::newRow("small") << "Arial" << 13 << false;
+        QTest::newRow("large bold") << "Arial Black" << 37 << true;
+    }
+    void numberCaptionFitsLikeTheSizeHint()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, pixels);
+        QFETCH(bool, bold);
+        TLabel label;
+        label.setFontName(family);
+        label.setFontHeight(pixels);
+        label.setFontBold(bold);
+        QStringList captions;
+        const QString characters = QStringLiteral("0123456789,.-+<>");
+        for (QChar a : characters)
+            for (QChar b : characters)
+                captions << QString(a) + b + QStringLiteral("1") + a + b;
+        QRandomGenerator random(12);
+        for (int i = 0; i < 500; ++i) {
+            QString caption;
+            for (int n = 1 + random.bounded(18); n > 0; --n)
+                caption += characters[random.bounded(characters.size())];
+            captions << caption;
+        }
+        for (int centivolts = 150; centivolts <= 24000; centivolts += 37)
+            captions
+                << QString::number((centivolts / 100.0 - 1.9) / 0.02, 'g', 15).replace('.', ',');
+        captions << "1"
+                 << "11"
+                 << "111"
+                 << "-0,5"
+                 << "<5"
+                 << "7a"
+                 << "1 2";
+        for (const QString &caption : std::as_const(captions)) {
+            label.setCaption(caption);
+            QCOMPARE(label.size(), label.sizeHint());
+        }
     }
 
     void radioLosingCheckIsDeliveredFirst()

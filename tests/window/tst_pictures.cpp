@@ -54,6 +54,31 @@ private slots:
         QCOMPARE(control->pictureRect(), shownAt);
     }
 
+    // The LED photos are drawn from copies scaled in advance: each must be, pixel for pixel,
+    // the picture scaled as drawing would scale it (redraw both with tools/drawpictures).
+    void scaledCopiesMatchTheirPictures_data()
+    {
+        QTest::addColumn<QString>("image");
+        for (const char *name : {"Image1", "Image2", "Image3", "Image4", "Image5"})
+            QTest::newRow(name) << name;
+    }
+    void scaledCopiesMatchTheirPictures()
+    {
+        QFETCH(QString, image);
+        FormFixture f;
+        auto *control = f->findChild<lcl::TImage *>(image);
+        QVERIFY(control);
+        const QRect drawn = control->pictureRect();
+        const QImage shown = control->grab().toImage().copy(drawn);
+        lcl::TImage fresh;
+        fresh.setGeometry(control->geometry());
+        fresh.setStretch(true);
+        fresh.setProportional(true);
+        fresh.setPicture(control->Picture());
+        QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
+                 fresh.grab().toImage().copy(drawn).convertToFormat(QImage::Format_RGB32));
+    }
+
     void overlaysHoldTheirPictures()
     {
         FormFixture f;
