@@ -2,10 +2,10 @@
 #include "colourcode.h"
 
 #include "decimal.h"
+#include "eseries.h"
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace calc {
 
@@ -110,17 +110,15 @@ BandUpdate shown(int twoDigits, int powerOfTen)
 
 std::string_view germanColourName(Colour colour)
 {
-    static constexpr std::pair<Colour, std::string_view> names[] = {
-        {bands::black, "schwarz"}, {bands::brown, "braun"},   {searchBands::brown, "braun"},
-        {bands::red, "rot"},       {bands::orange, "orange"}, {searchBands::orange, "orange"},
-        {bands::yellow, "gelb"},   {bands::green, "grün"},    {bands::blue, "blau"},
-        {bands::violet, "lila"},   {bands::grey, "grau"},     {searchBands::grey, "grau"},
-        {bands::white, "weiß"},    {bands::gold, "gold"},     {bands::silver, "silber"},
-    };
-    for (const auto &[word, name] : names) {
-        if (word == colour)
-            return name;
+    // The palettes differ in shade only, so a colour of either has the word of its digit.
+    for (std::size_t digit = 0; digit < digitColours.size(); ++digit) {
+        if (colour == digitColours[digit] || colour == searchDigitColours[digit])
+            return germanBandName(static_cast<Band>(digit));
     }
+    if (colour == bands::gold)
+        return germanBandName(Band::Gold);
+    if (colour == bands::silver)
+        return germanBandName(Band::Silver);
     return {};
 }
 

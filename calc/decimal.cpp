@@ -277,15 +277,6 @@ bool PlainNumber::append(char c)
     return true;
 }
 
-bool PlainNumber::append(std::string_view text)
-{
-    for (const char c : text) {
-        if (!append(c))
-            return false;
-    }
-    return true;
-}
-
 std::optional<PlainNumber> plainNumber(std::string_view text, const Separators &separators)
 {
     constexpr std::size_t longestText = 255;

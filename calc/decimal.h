@@ -47,7 +47,6 @@ public:
     std::string_view view() const { return {m_text.data(), m_length}; }
     const char *c_str() const { return m_text.data(); }
     bool append(char c);
-    bool append(std::string_view text);
 
 private:
     // 255 characters of input, a "0" on either side of the point and the point itself.

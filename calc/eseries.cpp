@@ -203,6 +203,15 @@ double decimalToDouble(Nanos value, int scale)
     return result;
 }
 
+std::string_view germanBandName(Band band)
+{
+    static constexpr std::array<std::string_view, 12> names = {
+        "schwarz", "braun", "rot",  "orange",    "gelb", "gr\u00fcn",
+        "blau",    "lila",  "grau", "wei\u00df", "gold", "silber",
+    };
+    return names[static_cast<std::size_t>(band)];
+}
+
 std::vector<Band> bandsOf(ESeries series, StandardValue value)
 {
     std::vector<Band> bands;

@@ -92,6 +92,10 @@ enum class Band {
     Silver
 };
 
+// The band's German colour word ("gelb", "lila", ...): the window's accessible band names and
+// ledcalc-cli's German report use the same words as the window's colour table.
+std::string_view germanBandName(Band band);
+
 // Significant digits, multiplier, then the series' tolerance band (none for E6, silver
 // E12, gold E24, red E48, brown E96, green E192).
 std::vector<Band> bandsOf(ESeries series, StandardValue value);

@@ -18,14 +18,10 @@ constexpr std::array<std::string_view, 12> englishBands = {"black",  "brown", "r
                                                            "yellow", "green", "blue", "violet",
                                                            "grey",   "white", "gold", "silver"};
 
-constexpr std::array<std::string_view, 12> germanBands = {"schwarz", "braun",     "rot",  "orange",
-                                                          "gelb",    "gr\u00fcn", "blau", "violett",
-                                                          "grau",    "wei\u00df", "gold", "silber"};
-
 std::string_view bandName(calc::Band band, Language language)
 {
-    const auto index = static_cast<std::size_t>(band);
-    return language == Language::German ? germanBands[index] : englishBands[index];
+    return language == Language::German ? calc::germanBandName(band)
+                                        : englishBands[static_cast<std::size_t>(band)];
 }
 
 std::int64_t resistorVoltage(const Question &question)

@@ -55,6 +55,8 @@ inline const calc::Separators &separatorsOf(std::uint8_t selector)
     return separatorPairs[selector % separatorPairCount];
 }
 
+// Written out here rather than taken from calc's appendUtf8: the targets look for calc's
+// separators in its texts with it, and a shared fault would find itself.
 inline std::string utf8(char32_t c)
 {
     std::string text;

@@ -310,6 +310,9 @@ void TestCli::germanTable()
         "590 \u2126 l\u00e4sst mehr Strom flie\u00dfen als verlangt (10,17 mA statt 10 mA).\n";
     // clang-format on
     QCOMPARE(result.out, expected);
+    // The band words are the window's, violet included.
+    const Run violet = run(words("12 2,1"), {{"LC_ALL", "de_DE.UTF-8"}});
+    QVERIFY2(violet.out.contains("Farbringe       gelb lila braun silber"), violet.out);
 }
 
 void TestCli::exactHitText()

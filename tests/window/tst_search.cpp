@@ -28,6 +28,16 @@ class TestSearch : public QObject
         f->Edit1->setFocus();
         f->Edit1->end(false);
     }
+    // Each character as a key; "\b" is the backspace key.
+    static void type(FormFixture &f, const QString &keys)
+    {
+        for (QChar key : keys) {
+            if (key == '\b')
+                QTest::keyClick(f->Edit1, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(f->Edit1, QString(key));
+        }
+    }
     static void paste(FormFixture &f, const QString &text)
     {
         QApplication::clipboard()->setText(text);
@@ -83,12 +93,7 @@ private slots:
         enter(f);
         f->Edit1->setText(start);
         f->Edit1->end(false);
-        for (QChar key : keys) {
-            if (key == '\b')
-                QTest::keyClick(f->Edit1, Qt::Key_Backspace);
-            else
-                QTest::keyClicks(f->Edit1, QString(key));
-        }
+        type(f, keys);
         QCOMPARE(f->Edit1->Text(), expected);
         QVERIFY(f.errors.isEmpty());
     }
@@ -125,12 +130,7 @@ private slots:
         f->Edit1->setText(start);
         f->Edit1->setSelection(selStart, selLength);
         QCOMPARE(f->Edit1->selectedText(), start.mid(selStart, selLength));
-        for (QChar key : keys) {
-            if (key == '\b')
-                QTest::keyClick(f->Edit1, Qt::Key_Backspace);
-            else
-                QTest::keyClicks(f->Edit1, QString(key));
-        }
+        type(f, keys);
         QCOMPARE(f->Edit1->Text(), expected);
         if (expected == "470")
             QCOMPARE(bands(f), (Colours{s::yellow, s::violet, s::brown}));
