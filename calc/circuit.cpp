@@ -2,6 +2,7 @@
 #include "circuit.h"
 
 #include "exact.h"
+#include "enginelimits.h"
 
 #include <algorithm>
 #include <array>
@@ -14,9 +15,10 @@ namespace {
 constexpr std::int64_t nano = nanosPerUnit;
 // 100 % in nanos of a percent: a tolerance t scales R by (hundredPercent +- t) / hundredPercent.
 constexpr std::int64_t hundredPercent = 100 * nano;
-constexpr std::int64_t highestCurrent = 10'000 * nano;
-constexpr int highestCount = 100;
-constexpr int highestTotal = 100'000;
+static_assert(limits::tolerancePercentBelow == 100);
+constexpr std::int64_t highestCurrent = limits::highestCurrentMilliamps * nano;
+constexpr int highestCount = limits::highestCount;
+constexpr int highestTotal = limits::highestTotal;
 
 struct ClassInfo
 {
