@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "circuit.h"
 
-#include "exact.h"
+#include "decimalreader.h"
 #include "enginelimits.h"
+#include "exact.h"
+#include "powerrating.h"
+#include "seriesformula.h"
 
 #include <algorithm>
 #include <array>
@@ -250,9 +253,9 @@ bool withinMaximum(const CircuitQuestion &question, const ResistorVoltages &volt
                                               hundredPercent - question.tolerance}) <= 0;
 }
 
-StringAnswer answerFor(const CircuitQuestion &question, int leds, int strings)
+LedStringAnswer answerFor(const CircuitQuestion &question, int leds, int strings)
 {
-    StringAnswer answer;
+    LedStringAnswer answer;
     answer.leds = leds;
     answer.strings = strings;
     const ResistorVoltages volts = resistorVoltages(question, leds);
@@ -323,7 +326,7 @@ void addTotals(CircuitAnswer &answer)
     mpz_class currentSum = 0;
     mpz_class powerSum = 0;
     mpz_class denominator = 1;
-    for (const StringAnswer &strings : answer.strings) {
+    for (const LedStringAnswer &strings : answer.strings) {
         if (!strings.recommended)
             return;
         const CircuitChoice &choice =
@@ -363,7 +366,7 @@ VoltageRange ledClassForward(LedClass ledClass)
     return classes[static_cast<std::size_t>(ledClass)].forward;
 }
 
-std::int64_t seriesTolerance(ESeries series)
+NanoPercent seriesTolerance(ESeries series)
 {
     return seriesTolerances[static_cast<std::size_t>(series)];
 }

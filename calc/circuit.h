@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "amount.h"
 #include "eseries.h"
+#include "units.h"
 
 #include <cstdint>
 #include <optional>
@@ -25,9 +27,9 @@ std::string_view ledClassName(LedClass ledClass);
 // A voltage with the range it may wander in, in nanovolts: min <= typical <= max.
 struct VoltageRange
 {
-    std::int64_t typical = 0;
-    std::int64_t min = 0;
-    std::int64_t max = 0;
+    Nanovolts typical = 0;
+    Nanovolts min = 0;
+    Nanovolts max = 0;
     bool operator==(const VoltageRange &) const = default;
 };
 
@@ -35,9 +37,8 @@ struct VoltageRange
 // blue, white 3,5 V (3,0-4,0 V).
 VoltageRange ledClassForward(LedClass ledClass);
 
-// The tolerance a series is made in, in nanos of a percent: E6 20 %, E12 10 %, E24 5 %,
-// E48 2 %, E96 1 %, E192 0,5 %.
-std::int64_t seriesTolerance(ESeries series);
+// The tolerance a series is made in: E6 20 %, E12 10 %, E24 5 %, E48 2 %, E96 1 %, E192 0,5 %.
+NanoPercent seriesTolerance(ESeries series);
 
 // Texts of one question, as typed: empty = not given. Voltages may end in "V", currents in
 // "mA"; "," or "." is the separator, whatever the locale.
@@ -85,15 +86,15 @@ struct CircuitProblem
 
 struct CircuitQuestion
 {
-    VoltageRange supply;              // nanovolts
+    VoltageRange supply;
     std::optional<LedClass> ledClass; // where the forward voltages came from, if given
-    VoltageRange forward;             // nanovolts, per LED
-    std::int64_t current = 0;         // nano-milliamps, the nominal current per string
+    VoltageRange forward;             // per LED
+    NanoMilliamps current = 0;        // the nominal current per string
     int count = 1;                    // LEDs per string; chosen by the engine when total is set
     std::optional<int> total;         // LEDs to drive in all
     ESeries series = ESeries::E12;
-    std::int64_t tolerance = 0;             // nanos of a percent
-    std::optional<std::int64_t> maxCurrent; // nano-milliamps, the LED's absolute maximum
+    NanoPercent tolerance = 0;
+    std::optional<NanoMilliamps> maxCurrent; // the LED's absolute maximum
 };
 
 // Reads a question with ledcalc-cli's rules. Ranges of the texts: supply and forward voltages
@@ -103,17 +104,6 @@ struct CircuitQuestion
 // maximum default to the typical value (to the class's range for the forward voltage), the
 // tolerance to the series'.
 std::variant<CircuitQuestion, CircuitProblem> readCircuitQuestion(const CircuitTexts &texts);
-
-// An exact value as the two written forms show it: the double nearest to it, and the value
-// rounded to four significant digits, halves away from zero, as digits x 10^exponent
-// (digits 1000 ... 9999, or 0 for zero).
-struct Amount
-{
-    double nearest = 0;
-    std::int64_t digits = 0;
-    int exponent = 0;
-    bool operator==(const Amount &) const = default;
-};
 
 // One standard value in the circuit. Nominal: the typical supply and forward voltage and the
 // value as printed; worst case: the supply and forward voltage at their ends and the
@@ -142,14 +132,14 @@ enum class CircuitWarning {
 std::string_view recommendationName(Recommendation recommendation); // "below", "above"
 std::string_view warningName(CircuitWarning warning); // "spread", "dark", "over-max", "power"
 
-// The answer for strings of one length.
-struct StringAnswer
+// The answer for LED strings of one length.
+struct LedStringAnswer
 {
-    int leds = 1;              // LEDs in series in each string
-    int strings = 1;           // strings of this length
-    Nanos exactNanoOhms = 0;   // the exact resistor in nano-ohms, halves away from zero
-    bool exactIsWhole = false; // exactNanoOhms is the exact resistor, not rounded
-    double exactOhms = 0;      // the double nearest to the exact resistor
+    int leds = 1;               // LEDs in series in each string
+    int strings = 1;            // strings of this length
+    NanoOhms exactNanoOhms = 0; // the exact resistor, halves away from zero
+    bool exactIsWhole = false;  // exactNanoOhms is the exact resistor, not rounded
+    double exactOhms = 0;       // the double nearest to the exact resistor
     std::optional<CircuitChoice> below;
     std::optional<CircuitChoice> above;
     std::optional<Recommendation> recommended;
@@ -161,7 +151,7 @@ struct CircuitAnswer
     CircuitQuestion question;
     // Without a total one element, for question.count LEDs; with one, one element per string
     // length, the longer first.
-    std::vector<StringAnswer> strings;
+    std::vector<LedStringAnswer> strings;
     // With a total, sums over all strings of the recommended value's nominal current (mA) and
     // power (W); nullopt without a total or when some length has no recommended value.
     std::optional<Amount> totalCurrent;

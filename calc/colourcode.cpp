@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "colourcode.h"
 
+#include "bands.h"
 #include "decimal.h"
-#include "eseries.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "circuit.h"
+#include "amount.h"
+#include "units.h"
 
 #include <gmpxx.h>
 

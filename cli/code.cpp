@@ -46,8 +46,8 @@ int runCodeCommand(int argc, char **argv)
         text += (text.empty() ? "" : " ") + word;
     const auto result = calc::readCode(text);
     if (const auto *problem = std::get_if<calc::CodeProblem>(&result))
-        return fail(codeProblemMessage(*problem));
+        return fail(report::codeProblemMessage(*problem));
     const auto &readings = std::get<std::vector<calc::CodeReading>>(result);
-    return emit(json ? codeJsonReport(text, readings)
-                     : codeTextReport(text, readings, languageFromEnvironment()));
+    return emit(json ? report::codeJsonReport(text, readings)
+                     : report::codeTextReport(text, readings, report::languageFromEnvironment()));
 }

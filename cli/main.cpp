@@ -106,10 +106,10 @@ std::variant<calc::CircuitAnswer, std::string> answerOf(const calc::CircuitTexts
 {
     const auto question = calc::readCircuitQuestion(texts);
     if (const auto *problem = std::get_if<calc::CircuitProblem>(&question))
-        return problemMessage(*problem, texts);
+        return report::problemMessage(*problem, texts);
     auto answer = calc::solveCircuit(std::get<calc::CircuitQuestion>(question));
     if (const auto *problem = std::get_if<calc::CircuitProblem>(&answer))
-        return problemMessage(*problem, texts);
+        return report::problemMessage(*problem, texts);
     return std::get<calc::CircuitAnswer>(std::move(answer));
 }
 
@@ -214,7 +214,7 @@ std::string batchLine(CLI::App &app, Options &options, const std::vector<CLI::Op
             if (options.batch)
                 message = "--batch cannot be given in a batch line";
             else if (const auto problem = emptyValue(defined, options))
-                message = problemMessage(*problem, options.texts);
+                message = report::problemMessage(*problem, options.texts);
         } catch (const CLI::CallForHelp &) {
             message = "--help cannot be given in a batch line";
         } catch (const CLI::CallForAllHelp &) {
@@ -228,11 +228,11 @@ std::string batchLine(CLI::App &app, Options &options, const std::vector<CLI::Op
     if (message.empty()) {
         auto answer = answerOf(options.texts);
         if (auto *found = std::get_if<calc::CircuitAnswer>(&answer))
-            return jsonReport(*found);
+            return report::jsonReport(*found);
         message = std::get<std::string>(answer);
     }
     failed = true;
-    return batchErrorJson(number, message);
+    return report::batchErrorJson(number, message);
 }
 
 // Questions from standard input, one per line; exit 2 if any failed.
@@ -321,10 +321,11 @@ int main(int argc, char **argv)
         return runBatch(app, options, defined);
     }
     if (const auto problem = emptyValue(defined, options))
-        return fail(problemMessage(*problem, options.texts));
+        return fail(report::problemMessage(*problem, options.texts));
     const auto answer = answerOf(options.texts);
     if (const auto *message = std::get_if<std::string>(&answer))
         return fail(*message);
     const auto &found = std::get<calc::CircuitAnswer>(answer);
-    return emit(options.json ? jsonReport(found) : textReport(found, languageFromEnvironment()));
+    return emit(options.json ? report::jsonReport(found)
+                             : report::textReport(found, report::languageFromEnvironment()));
 }

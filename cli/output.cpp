@@ -18,6 +18,6 @@ int emit(std::string_view text)
 int fail(std::string_view who, std::string_view message)
 {
     std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(who.size()), who.data(),
-                 oneLineMessage(message).c_str());
+                 report::oneLineMessage(message).c_str());
     return usageError;
 }

@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     const auto &answer = std::get<calc::CircuitAnswer>(solved);
     long long leds = 0;
-    for (const calc::StringAnswer &length : answer.strings) {
+    for (const calc::LedStringAnswer &length : answer.strings) {
         leds += static_cast<long long>(length.leds) * length.strings;
         if (length.below && length.above) {
             fuzz::check(length.below->ohms <= length.above->ohms, "below is not above above",

@@ -415,7 +415,7 @@ void PlannerWindow::recomputeCircuit()
         m_blocks[i]->setVisible(i < answer.strings.size());
         if (i >= answer.strings.size())
             continue;
-        const calc::StringAnswer &s = answer.strings[i];
+        const calc::LedStringAnswer &s = answer.strings[i];
         m_blocks[i]->show(s, answer.question, split);
         // The picture names only the value to buy; where there is none it says so.
         const auto &choice = s.recommended == calc::Recommendation::Below ? s.below : s.above;
@@ -532,7 +532,8 @@ void PlannerWindow::recomputeCodes()
             form->addRow(name + QLatin1Char(':'), label);
             return label;
         };
-        QLabel *value = row(QStringLiteral("Wert"), qstr(ohmsText(r.ohms, Language::German)));
+        QLabel *value =
+            row(QStringLiteral("Wert"), qstr(report::ohmsText(r.ohms, report::Language::German)));
         QFont bold = value->font();
         bold.setBold(true);
         value->setFont(bold);
@@ -590,18 +591,19 @@ void PlannerWindow::recomputeCodes()
 QString PlannerWindow::answerText() const
 {
     if (m_ui->tabs->currentIndex() == 1)
-        return m_readingsData.empty()
-                   ? QString()
-                   : qstr(codeTextReport(m_readingsInput, m_readingsData, Language::German));
-    return m_answer ? qstr(textReport(*m_answer, Language::German)) : QString();
+        return m_readingsData.empty() ? QString()
+                                      : qstr(report::codeTextReport(m_readingsInput, m_readingsData,
+                                                                    report::Language::German));
+    return m_answer ? qstr(report::textReport(*m_answer, report::Language::German)) : QString();
 }
 
 QString PlannerWindow::answerJson() const
 {
     if (m_ui->tabs->currentIndex() == 1)
-        return m_readingsData.empty() ? QString()
-                                      : qstr(codeJsonReport(m_readingsInput, m_readingsData));
-    return m_answer ? qstr(jsonReport(*m_answer)) : QString();
+        return m_readingsData.empty()
+                   ? QString()
+                   : qstr(report::codeJsonReport(m_readingsInput, m_readingsData));
+    return m_answer ? qstr(report::jsonReport(*m_answer)) : QString();
 }
 
 void PlannerWindow::copyText()

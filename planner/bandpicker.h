@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "eseries.h"
+#include "bands.h"
 
 #include <QColor>
 #include <QComboBox>

@@ -2,6 +2,7 @@
 #include "display.h"
 
 #include "bandpicker.h"
+#include "decimalreader.h"
 #include "report.h"
 
 #include <QHBoxLayout>
@@ -30,17 +31,17 @@ QString decimal(calc::Nanos value, int scale)
 // The writer's own number texts, so the window reads like the copied table.
 QString amount(const calc::Amount &a)
 {
-    return qstr(amountText(a, Language::German));
+    return qstr(report::amountText(a, report::Language::German));
 }
 
 QString ohms(const calc::StandardValue &value)
 {
-    return qstr(ohmsText(value.nanoOhms(), Language::German));
+    return qstr(report::ohmsText(value.nanoOhms(), report::Language::German));
 }
 
 QString rating(double watts)
 {
-    return qstr(ratingText(watts, Language::German));
+    return qstr(report::ratingText(watts, report::Language::German));
 }
 
 QString volts(std::int64_t nanovolts)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "bands.h"
 #include "circuit.h"
 #include "resistorview.h"
 

@@ -47,7 +47,7 @@ StringBlock::StringBlock(QWidget *parent) : QGroupBox(parent)
     }
 }
 
-void StringBlock::show(const calc::StringAnswer &answer, const calc::CircuitQuestion &question,
+void StringBlock::show(const calc::LedStringAnswer &answer, const calc::CircuitQuestion &question,
                        bool split)
 {
     const QString leds =
@@ -58,9 +58,10 @@ void StringBlock::show(const calc::StringAnswer &answer, const calc::CircuitQues
             ? QStringLiteral("1 Strang mit %1").arg(leds)
             : QStringLiteral("%1 Str\u00E4nge mit je %2").arg(answer.strings).arg(leds);
     setTitle(split ? strings : QStringLiteral("Vorwiderstand"));
-    m_exact->setText(QStringLiteral("Exakter Wert: %1%2")
-                         .arg(answer.exactIsWhole ? QString() : QStringLiteral("\u2248 "),
-                              qstr(ohmsText(answer.exactNanoOhms, Language::German))));
+    m_exact->setText(
+        QStringLiteral("Exakter Wert: %1%2")
+            .arg(answer.exactIsWhole ? QString() : QStringLiteral("\u2248 "),
+                 qstr(report::ohmsText(answer.exactNanoOhms, report::Language::German))));
     m_exact->setAccessibleName(context + QStringLiteral("Exakter Wert"));
     using R = calc::Recommendation;
     showColumn(m_columns[0], answer.below, question.series, answer.recommended == R::Below,
@@ -71,7 +72,8 @@ void StringBlock::show(const calc::StringAnswer &answer, const calc::CircuitQues
         const bool shown = i < answer.warnings.size();
         m_warnings[i].line->setVisible(shown);
         m_warnings[i].text->setText(
-            shown ? qstr(warningText(answer.warnings[i], question, answer, Language::German))
+            shown ? qstr(report::warningText(answer.warnings[i], question, answer,
+                                             report::Language::German))
                   : QString());
         m_warnings[i].text->setAccessibleName(context + QStringLiteral("Warnung %1").arg(i + 1));
     }

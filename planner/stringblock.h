@@ -24,7 +24,8 @@ public:
 
     // `split`: the answer is one of several string lengths, which the title and the accessible
     // names then say.
-    void show(const calc::StringAnswer &answer, const calc::CircuitQuestion &question, bool split);
+    void show(const calc::LedStringAnswer &answer, const calc::CircuitQuestion &question,
+              bool split);
 
 private:
     static constexpr std::array<const char16_t *, 6> rowNames = {

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 
+namespace report {
+
 namespace {
 
 using calc::CodeForm;
@@ -238,3 +240,5 @@ std::string codeProblemMessage(const CodeProblem &problem)
     }
     return inQuotes(problem.word) + " is no resistor code (expected " + std::string(forms) + ")";
 }
+
+} // namespace report

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace report {
+
 // The readings of a resistor code as one JSON object on one line (ending in "\n"):
 // {"input", "readings": [{"form", "ohm", "tolerance_pct", "tcr_ppm_K", "reversed", "series",
 // "codes": {"bands4", "bands5", "letter", "smd3", "smd4", "eia96"}}]}.
@@ -23,3 +25,5 @@ std::string ohmsText(const calc::ExactValue &ohms, Language language);
 
 // What was expected instead, as one line of English without a full stop.
 std::string codeProblemMessage(const calc::CodeProblem &problem);
+
+} // namespace report

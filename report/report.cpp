@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "report.h"
 
+#include "bands.h"
+#include "decimalreader.h"
 #include "numbertext.h"
 
 #include <nlohmann/json.hpp>
@@ -12,6 +14,8 @@
 #include <limits>
 #include <string_view>
 
+namespace report {
+
 namespace {
 
 using calc::CircuitAnswer;
@@ -19,8 +23,8 @@ using calc::CircuitChoice;
 using calc::CircuitField;
 using calc::CircuitQuestion;
 using calc::CircuitWarning;
+using calc::LedStringAnswer;
 using calc::Recommendation;
-using calc::StringAnswer;
 
 std::string safeText(std::string_view text, std::size_t longest);
 
@@ -184,7 +188,7 @@ void writeChoice(JsonLine &json, calc::ESeries series, const std::optional<Circu
 }
 
 // recommended and warnings of one string length.
-void writeAdvice(JsonLine &json, const StringAnswer &answer)
+void writeAdvice(JsonLine &json, const LedStringAnswer &answer)
 {
     json.key("recommended")
         .nameOrNull(answer.recommended
@@ -276,7 +280,7 @@ std::string rangeText(const calc::VoltageRange &range, Language language)
 }
 
 // The table of one string length and the sentences under it.
-std::string lengthText(const CircuitQuestion &question, const StringAnswer &answer,
+std::string lengthText(const CircuitQuestion &question, const LedStringAnswer &answer,
                        Language language)
 {
     const bool german = language == Language::German;
@@ -353,7 +357,7 @@ std::string lengthText(const CircuitQuestion &question, const StringAnswer &answ
 }
 
 // "exactly 495 \u2126", or "about 0,469999 \u2126" where nano-ohms cut the value.
-std::string exactText(const StringAnswer &answer, Language language)
+std::string exactText(const LedStringAnswer &answer, Language language)
 {
     const bool german = language == Language::German;
     const std::string_view word =
@@ -580,7 +584,7 @@ std::string ohmsText(calc::Nanos nanoOhms, Language language)
 
 // The warnings are judged on the recommended value, else on the one above, else below.
 std::string warningText(CircuitWarning warning, const CircuitQuestion &question,
-                        const StringAnswer &answer, Language language)
+                        const LedStringAnswer &answer, Language language)
 {
     const bool german = language == Language::German;
     const auto &judged = answer.recommended == Recommendation::Below ? answer.below
@@ -626,7 +630,7 @@ std::string jsonReport(const CircuitAnswer &answer)
     json.key("supply_V").nanos(question.supply.typical);
     json.key("forward_V").nanos(question.forward.typical);
     if (!question.total) {
-        const StringAnswer &only = answer.strings.front();
+        const LedStringAnswer &only = answer.strings.front();
         json.key("count").integer(question.count);
         json.key("current_mA").nanos(question.current);
         json.key("exact_ohm").number(only.exactOhms);
@@ -645,7 +649,7 @@ std::string jsonReport(const CircuitAnswer &answer)
     json.key("series").name(calc::seriesName(question.series));
     writeConditions(json, question);
     json.key("strings").open('[');
-    for (const StringAnswer &length : answer.strings) {
+    for (const LedStringAnswer &length : answer.strings) {
         json.open('{');
         json.key("leds").integer(length.leds);
         json.key("count").integer(length.strings);
@@ -697,7 +701,7 @@ std::string textReport(const CircuitAnswer &answer, Language language)
     const std::string asked = voltsText(question.current, language) + " mA";
 
     if (!question.total) {
-        const StringAnswer &only = answer.strings.front();
+        const LedStringAnswer &only = answer.strings.front();
         std::string text = supply + ", " + std::to_string(question.count);
         if (german)
             text += (question.count == 1 ? " LED mit " : " LEDs mit je ");
@@ -712,7 +716,7 @@ std::string textReport(const CircuitAnswer &answer, Language language)
     text += german ? " LEDs mit je " : " LEDs of ";
     text += forward + (german ? " bei " : " at ") + asked + "\n" +
             conditionsText(question, language) + "\n";
-    for (const StringAnswer &length : answer.strings) {
+    for (const LedStringAnswer &length : answer.strings) {
         const std::string strings = std::to_string(length.strings);
         const std::string leds = std::to_string(length.leds);
         text += "\n";
@@ -753,3 +757,5 @@ std::string batchErrorJson(long long line, std::string_view message)
     json["error"] = oneLineMessage(message);
     return json.dump() + "\n";
 }
+
+} // namespace report

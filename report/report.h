@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "bands.h"
 #include "circuit.h"
 
 #include <string>
 #include <string_view>
+
+namespace report {
 
 // The written forms of a circuit answer: the same bytes for ledcalc-cli and the planner window.
 
@@ -28,7 +31,7 @@ std::string ratingText(double watts, Language language);
 // The sentence of one warning on one string length of an answer, with its figures; the table
 // puts "Warning: " ("Achtung: ") before it.
 std::string warningText(calc::CircuitWarning warning, const calc::CircuitQuestion &question,
-                        const calc::StringAnswer &answer, Language language);
+                        const calc::LedStringAnswer &answer, Language language);
 
 // A band's colour word in that language: "violet" and "lila", as the window's colour table.
 std::string_view bandName(calc::Band band, Language language);
@@ -48,3 +51,5 @@ std::string oneLineMessage(std::string_view text);
 
 // A failed line of a batch: {"line": K, "error": "..."} and "\n", the message made one line.
 std::string batchErrorJson(long long line, std::string_view message);
+
+} // namespace report

@@ -7,6 +7,7 @@
 #include "circuitview.h"
 #include "codereport.h"
 #include "darkpalette.h"
+#include "decimalreader.h"
 #include "report.h"
 #include "resistorcode.h"
 #include "resistorview.h"
@@ -207,11 +208,12 @@ void TestPlanner::circuitCopies()
     ui().copyButton->setFocus();
     QTest::keyClick(m_window.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QString json = QApplication::clipboard()->text();
-    QCOMPARE(json, qstr(jsonReport(answer)));
+    QCOMPARE(json, qstr(report::jsonReport(answer)));
     QCOMPARE(schemacheck::errors(LEDCALC_SCHEMA_DIR "/answer.schema.json", json.toUtf8()),
              QString());
     QTest::keyClick(m_window.get(), Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QApplication::clipboard()->text(), qstr(textReport(answer, Language::German)));
+    QCOMPARE(QApplication::clipboard()->text(),
+             qstr(report::textReport(answer, report::Language::German)));
 }
 
 void TestPlanner::codeCopies_data()
@@ -245,16 +247,16 @@ void TestPlanner::codeCopies()
     ui().readingsScroll->setFocus();
     QTest::keyClick(m_window.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QString json = QApplication::clipboard()->text();
-    QCOMPARE(json, qstr(codeJsonReport(input, expected)));
+    QCOMPARE(json, qstr(report::codeJsonReport(input, expected)));
     QCOMPARE(schemacheck::errors(LEDCALC_SCHEMA_DIR "/code.schema.json", json.toUtf8()), QString());
     QTest::keyClick(m_window.get(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(),
-             qstr(codeTextReport(input, expected, Language::German)));
+             qstr(report::codeTextReport(input, expected, report::Language::German)));
     // One card per reading, each with its value.
     for (std::size_t i = 0; i < expected.size(); ++i) {
         QLabel *value = result(m_window.get(), QStringLiteral("Lesart %1 Wert").arg(i + 1));
         QVERIFY(value);
-        QCOMPARE(value->text(), qstr(ohmsText(expected[i].ohms, Language::German)));
+        QCOMPARE(value->text(), qstr(report::ohmsText(expected[i].ohms, report::Language::German)));
     }
     QVERIFY(!result(m_window.get(), QStringLiteral("Lesart %1 Wert").arg(expected.size() + 1)));
 }
@@ -280,7 +282,7 @@ void TestPlanner::ringsWriteTheCode()
     const auto expected = readings("orange orange schwarz rot braun");
     QLabel *value = result(m_window.get(), QStringLiteral("Lesart 1 Wert"));
     QVERIFY2(value, qPrintable(ui().codeEdit->toolTip()));
-    QCOMPARE(value->text(), qstr(ohmsText(expected[0].ohms, Language::German)));
+    QCOMPARE(value->text(), qstr(report::ohmsText(expected[0].ohms, report::Language::German)));
     QCOMPARE(ui().codeResistor->bands().size(), 5);
     QCOMPARE(ui().codeResistor->bands()[2].name, QStringLiteral("schwarz"));
 
@@ -315,7 +317,8 @@ void TestPlanner::copyShortcutLeavesTextFields()
     ui().seriesCombo->setFocus();
     QTest::keyClick(ui().seriesCombo, Qt::Key_C, Qt::ControlModifier);
     QVERIFY(QApplication::clipboard()->text().startsWith(
-        qstr(textReport(solved(m_window->circuitTexts()), Language::German).substr(0, 10))));
+        qstr(report::textReport(solved(m_window->circuitTexts()), report::Language::German)
+                 .substr(0, 10))));
 }
 
 void TestPlanner::typingUpdatesResults()

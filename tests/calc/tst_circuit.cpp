@@ -2,6 +2,7 @@
 // The circuit engine: questions read from texts, worst case, advice, warnings and strings, the
 // exact quotients behind every shown number, and the writer's one-line messages.
 #include "circuit.h"
+#include "decimalreader.h"
 #include "exact.h"
 #include "report.h"
 #include "schemacheck.h"
@@ -292,7 +293,7 @@ void TestCircuit::refusedQuestion()
     QCOMPARE(describeProblem(read), expected);
     // The message is one line and names the field it is about.
     const CircuitProblem found = std::get<CircuitProblem>(read);
-    const QString message = QString::fromStdString(problemMessage(found, typed));
+    const QString message = QString::fromStdString(report::problemMessage(found, typed));
     QVERIFY(!message.contains('\n'));
     const QMap<CircuitField, QString> names = {{CircuitField::Supply, "SUPPLY"},
                                                {CircuitField::SupplyMin, "--supply-min"},
@@ -387,7 +388,7 @@ void TestCircuit::worstCase()
 
     const calc::CircuitAnswer answer = solved(options);
     QCOMPARE(answer.strings.size(), std::size_t(1));
-    const calc::StringAnswer &only = answer.strings.front();
+    const calc::LedStringAnswer &only = answer.strings.front();
     QCOMPARE(ohms(only.below) + " " + ohms(only.above), neighbours);
     const calc::CircuitChoice &choice = side == "below" ? *only.below : *only.above;
     QCOMPARE(bits(choice.current.nearest), bits(expected.current));
@@ -437,7 +438,7 @@ void TestCircuit::strings()
     const calc::CircuitAnswer answer = solved(options);
     QStringList found;
     int leds = 0;
-    for (const calc::StringAnswer &length : answer.strings) {
+    for (const calc::LedStringAnswer &length : answer.strings) {
         found << QString("%1x%2").arg(length.strings).arg(length.leds);
         leds += length.strings * length.leds;
     }
@@ -480,7 +481,7 @@ void TestCircuit::refusedAnswer()
     QVERIFY(std::holds_alternative<CircuitProblem>(answer));
     const CircuitProblem found = std::get<CircuitProblem>(answer);
     QCOMPARE(problem(found.field, found.kind), expected);
-    const std::string message = problemMessage(found, texts(options));
+    const std::string message = report::problemMessage(found, texts(options));
     QVERIFY2(message.find("SUPPLY") != std::string::npos ||
                  message.find("supply") != std::string::npos,
              message.c_str());
@@ -575,7 +576,7 @@ void TestCircuit::oneLineMessage()
     QFETCH(QByteArray, text);
     QFETCH(QByteArray, expected);
 
-    QCOMPARE(QByteArray::fromStdString(::oneLineMessage(text.toStdString())), expected);
+    QCOMPARE(QByteArray::fromStdString(report::oneLineMessage(text.toStdString())), expected);
 }
 
 void TestCircuit::decimalsAsDoubles_data()
@@ -604,8 +605,8 @@ void TestCircuit::decimalsAsDoubles()
     if (!expected.contains('.') && !expected.contains('e'))
         expected += ".0";
     const QByteArray key = field == "supplyMin" ? "\"supply_min_V\":" : "\"supply_max_V\":";
-    const QByteArray json = QByteArray::fromStdString(
-        jsonReport(solved("supply=12 forward=1 " + field + "=" + QString::fromLatin1(text))));
+    const QByteArray json = QByteArray::fromStdString(report::jsonReport(
+        solved("supply=12 forward=1 " + field + "=" + QString::fromLatin1(text))));
     QVERIFY2(json.contains(key + expected + ','), json.left(400) + "\n" + key + expected);
 }
 
@@ -624,11 +625,11 @@ void TestCircuit::reportsMatchSchema()
 {
     QFETCH(QString, options);
 
-    const QByteArray json = QByteArray::fromStdString(jsonReport(solved(options)));
+    const QByteArray json = QByteArray::fromStdString(report::jsonReport(solved(options)));
     QVERIFY(json.endsWith('\n') && json.count('\n') == 1);
     const QString errors = schemacheck::errors(LEDCALC_SCHEMA_DIR "/answer.schema.json", json);
     QVERIFY2(errors.isEmpty(), qPrintable(errors + "\n" + json));
-    const QByteArray error = QByteArray::fromStdString(batchErrorJson(3, "bad \x1b line"));
+    const QByteArray error = QByteArray::fromStdString(report::batchErrorJson(3, "bad \x1b line"));
     QCOMPARE(error, QByteArray("{\"line\":3,\"error\":\"bad ? line\"}\n"));
     QVERIFY(schemacheck::errors(LEDCALC_SCHEMA_DIR "/answer.schema.json", error).isEmpty());
 }

@@ -1,5 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "bands.h"
+#include "decimalreader.h"
 #include "eseries.h"
+#include "powerrating.h"
+#include "seriesformula.h"
 
 #include <QtTest>
 
