@@ -404,12 +404,15 @@ std::optional<int> prefixExponent(char c)
         return 6;
     case 'G':
         return 9;
+    case 'T':
+        return 12;
     default:
         return std::nullopt;
     }
 }
 
-// A value in ohms: "4700", "0,47", "4.7 k\u2126", "4,7 kOhm", "2M2", "4k7".
+// A value in ohms: "4700", "0,47", "4.7 k\u2126", "4,7 kOhm", "2M2", "4k7", "1,5 T". Leading zeros
+// read as in any number (07K is 7 k\u2126); R is no prefix, so 07R is no value.
 Outcome readPlainValue(const std::string_view typed)
 {
     std::string_view text = typed;
@@ -431,7 +434,7 @@ Outcome readPlainValue(const std::string_view typed)
         if (separator != std::string_view::npos)
             fraction = text.substr(separator + 1);
     } else {
-        const std::size_t separator = text.find_first_of(",.kKmMG");
+        const std::size_t separator = text.find_first_of(",.kKmMGT");
         whole = text.substr(0, separator);
         if (separator != std::string_view::npos) {
             fraction = text.substr(separator + 1);

@@ -10,7 +10,7 @@
 #                  file type; files of an unknown type are named and left alone (exit 1)
 #
 # Files come from git (tracked and new, not ignored) when SOURCE_DIR is a work tree, else from
-# find. Binary files are skipped, and so are the files below that cannot or need not carry it.
+# find; build folders (any folder with a CMakeCache.txt) are skipped either way. Binary files are skipped, and so are the files below that cannot or need not carry it.
 set -u
 
 mode=check
@@ -31,11 +31,21 @@ exempt() {
     return 1
 }
 
+# Build folders hold generated files and can sit anywhere in the tree under any name (Debian's
+# helper builds in obj-<triplet>/): every folder with a CMakeCache.txt is left out.
+build_dirs=$(find . -name CMakeCache.txt ! -path './.git/*' 2>/dev/null | sed 's|^\./||; s|/CMakeCache.txt$||')
+in_build_dir() {
+    for dir in $build_dirs; do
+        case "$1" in "$dir"/*) return 0 ;; esac
+    done
+    return 1
+}
+
 list_files() {
     if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
         git ls-files --cached --others --exclude-standard
     else
-        find . -type f ! -path './.git/*' ! -path './build*' | sed 's|^\./||'
+        find . -type f ! -path './.git/*' | sed 's|^\./||'
     fi
 }
 
@@ -75,6 +85,7 @@ missing=0
 unknown=0
 for file in $(list_files); do
     [ -f "$file" ] || continue
+    in_build_dir "$file" && continue
     exempt "$file" && continue
     grep -Iq . "$file" || continue # binary or empty
     head -n 5 "$file" | grep -q 'SPDX-License-Identifier:' && continue

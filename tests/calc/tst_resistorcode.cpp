@@ -187,6 +187,27 @@ void TestResistorCode::facts_data()
                                                << "letter 4700 5%";
     QTest::newRow("plain 0,47") << "0,47"
                                 << "plain 0.47";
+    QTest::newRow("plain tera with unit") << "1.5 T\u2126"
+                                          << "plain 1500000000000";
+    QTest::newRow("plain tera, comma") << "1,5T"
+                                       << "plain 1500000000000";
+    QTest::newRow("plain tera, highest") << "999,9 T"
+                                         << "plain 999900000000000";
+    QTest::newRow("plain giga beside it") << "1.5 G\u2126"
+                                          << "plain 1500000000";
+    // Zero ohms is the zero-ohm link, the one value below 0,001 ohm.
+    QTest::newRow("zero, plain") << "0"
+                                 << "plain 0";
+    QTest::newRow("zero, letter code") << "0R"
+                                       << "letter 0";
+    // Leading zeros: a value reads as any number does, a letter code has none.
+    QTest::newRow("leading zero before a prefix") << "07K"
+                                                  << "plain 7000";
+    QTest::newRow("leading zero before R: EIA-96 only") << "07R"
+                                                        << "eia96 1.15";
+    // A milli value carries no tolerance letter; the letter code writes it with R.
+    QTest::newRow("milliohms as a letter code") << "R00255K"
+                                                << "letter 0.00255 10%";
 
     // Tolerance rings: IEC 60062:2016 including orange and yellow.
     const QList<std::pair<QString, QString>> tolerances = {
@@ -393,6 +414,13 @@ void TestResistorCode::badInput_data()
     const QByteArray huge = "1" + QByteArray(309, '0') + "R";
     QTest::newRow("beyond a double") << huge << Kind::OutOfRange << QString(huge) << -1 << 0;
     QTest::newRow("1000T") << QByteArray("1000T") << Kind::OutOfRange << "1000T" << -1 << 0;
+    QTest::newRow("1000 T plain") << QByteArray("1000 T\u2126") << Kind::OutOfRange
+                                  << "1000 T\u2126" << -1 << 0;
+    QTest::newRow("tera alone") << QByteArray("T") << Kind::NotACode << "T" << -1 << 0;
+    QTest::newRow("milli with a tolerance letter")
+        << QByteArray("2m55K") << Kind::LetterCode << "2m55K" << -1 << 0;
+    QTest::newRow("milli with a tolerance letter F")
+        << QByteArray("3m3F") << Kind::NotACode << "3m3F" << -1 << 0;
     QTest::newRow("below R001") << QByteArray("0,0001") << Kind::OutOfRange << "0,0001" << -1 << 0;
     QTest::newRow("no code") << QByteArray("hello") << Kind::NotACode << "hello" << -1 << 0;
     QTest::newRow("negative") << QByteArray("-47") << Kind::NotACode << "-47" << -1 << 0;

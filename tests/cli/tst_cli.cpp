@@ -71,6 +71,8 @@ private slots:
     void longMessageCut();
     void batch();
     void batchAllGood();
+    void batchLongLines_data();
+    void batchLongLines();
     void languageFromLocale_data();
     void languageFromLocale();
 };
@@ -491,6 +493,41 @@ void TestCli::batchAllGood()
     const Run empty = run({"--batch"}, {}, "");
     QCOMPARE(empty.exitCode, 0);
     QCOMPARE(empty.out, QByteArray());
+}
+
+void TestCli::batchLongLines_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("question"); // what the line asks, "" for a comment or blanks
+    QTest::addColumn<bool>("tooLong");
+
+    QTest::newRow("a byte over the cap") << QByteArray(4097, 'x') << "" << true;
+    QTest::newRow("the cap with CRLF") << "12 2" + QByteArray(4092, ' ') + '\r' << "12 2" << false;
+    // Lines far beyond the cap, read in a memory limit that holding them would break.
+    QTest::newRow("16 MB of options") << QByteArray("-n 1 ").repeated(3355443) << "" << true;
+    QTest::newRow("40 MB of comment") << "#" + QByteArray(41943040, 'x') << "" << false;
+    QTest::newRow("40 MB of blanks") << QByteArray(41943040, ' ') << "" << false;
+}
+
+void TestCli::batchLongLines()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, question);
+    QFETCH(bool, tooLong);
+
+    // 64 MiB of address space in all; the next question is answered as usual.
+    const Run result = clirun::run(
+        "sh", {"-c", "ulimit -v 65536 && exec \"$0\" --batch", LEDCALC_CLI}, {}, line + "\n5 2\n");
+    QByteArray expected;
+    if (tooLong)
+        expected = R"({"line":1,"error":"line longer than 4096 bytes"})"
+                   "\n";
+    else if (!question.isEmpty())
+        expected = run(QStringList{"--json"} + words(question)).out;
+    expected += run(words("--json 5 2")).out;
+    QCOMPARE(result.err, QByteArray());
+    QCOMPARE(result.out, expected);
+    QCOMPARE(result.exitCode, tooLong ? 2 : 0);
 }
 
 void TestCli::languageFromLocale_data()

@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: MIT
+#include "batch.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace batch {
+
+namespace {
+
+constexpr std::string_view blanks = " \t";
+
+// The words of a batch line, separated by blanks, in reverse order as CLI11 takes them.
+std::vector<std::string> reversedWords(std::string_view line)
+{
+    std::vector<std::string> words;
+    std::size_t i = line.size();
+    while (i > 0) {
+        while (i > 0 && (line[i - 1] == ' ' || line[i - 1] == '\t'))
+            --i;
+        const std::size_t end = i;
+        while (i > 0 && line[i - 1] != ' ' && line[i - 1] != '\t')
+            --i;
+        if (end > i)
+            words.emplace_back(line.substr(i, end - i));
+    }
+    return words;
+}
+
+// The option names of the table and where they stand in it: "-n,--count" gives "-n" and
+// "--count"; SUPPLY and FORWARD are positional and have none.
+std::vector<std::pair<std::string_view, std::size_t>> optionNames()
+{
+    std::vector<std::pair<std::string_view, std::size_t>> found;
+    for (std::size_t i = 0; i < questionOptions.size(); ++i) {
+        std::string_view names(questionOptions[i].name);
+        while (names.starts_with('-')) {
+            const std::size_t comma = names.find(',');
+            found.emplace_back(names.substr(0, comma), i);
+            names.remove_prefix(comma == std::string_view::npos ? names.size() : comma + 1);
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+std::vector<CLI::Option *> defineOptions(CLI::App &app, Options &options)
+{
+    std::vector<CLI::Option *> defined;
+    for (const QuestionOption &option : questionOptions) {
+        defined.push_back(app.add_option(option.name, options.texts.*option.text, option.help)
+                              ->type_name(option.typeName));
+    }
+    app.add_flag("--json", options.json, "Print one JSON object instead of the table");
+    app.add_flag("--batch", options.batch,
+                 "Questions from standard input, one per line; one JSON line for each");
+    return defined;
+}
+
+std::optional<calc::CircuitProblem> emptyValue(const std::vector<CLI::Option *> &defined,
+                                               const Options &options)
+{
+    for (std::size_t i = 0; i < questionOptions.size(); ++i) {
+        const QuestionOption &option = questionOptions[i];
+        if (defined[i]->count() > 0 && (options.texts.*option.text).empty()) {
+            const bool named = option.field == calc::CircuitField::Series ||
+                               option.field == calc::CircuitField::LedClass;
+            return calc::CircuitProblem{option.field, named ? calc::CircuitProblemKind::UnknownName
+                                                            : calc::CircuitProblemKind::NotANumber};
+        }
+    }
+    return std::nullopt;
+}
+
+bool readCommonLine(std::string_view line, Options &options)
+{
+    std::array<bool, questionOptions.size()> given{};
+    std::size_t positional = 0;
+    constexpr std::array<std::size_t, 2> positionals = {0, 1}; // SUPPLY, FORWARD in the table
+    while (true) {
+        const std::size_t start = line.find_first_not_of(blanks);
+        if (start == std::string_view::npos)
+            return true;
+        line.remove_prefix(start);
+        const std::string_view word = line.substr(0, line.find_first_of(blanks));
+        line.remove_prefix(word.size());
+        if (!word.starts_with('-')) {
+            if (positional == positionals.size())
+                return false;
+            options.texts.*questionOptions[positionals[positional++]].text = word;
+            continue;
+        }
+        if (word == "--json") {
+            options.json = true;
+            continue;
+        }
+        static const auto names = optionNames();
+        const auto named = std::find_if(names.begin(), names.end(),
+                                        [&](const auto &name) { return name.first == word; });
+        if (named == names.end())
+            return false;
+        const std::size_t index = named->second;
+        const std::size_t valueStart = line.find_first_not_of(blanks);
+        if (given[index] || valueStart == std::string_view::npos || line[valueStart] == '-')
+            return false;
+        given[index] = true;
+        line.remove_prefix(valueStart);
+        const std::string_view value = line.substr(0, line.find_first_of(blanks));
+        line.remove_prefix(value.size());
+        options.texts.*questionOptions[index].text = value;
+    }
+}
+
+std::optional<LineFault> readWithCli(CLI::App &app, Options &options,
+                                     const std::vector<CLI::Option *> &defined,
+                                     std::string_view line)
+{
+    options = Options{};
+    try {
+        std::vector<std::string> words = reversedWords(line);
+        app.parse(words);
+    } catch (const CLI::CallForHelp &) {
+        return "--help cannot be given in a batch line";
+    } catch (const CLI::CallForAllHelp &) {
+        return "--help cannot be given in a batch line";
+    } catch (const CLI::CallForVersion &) {
+        return "--version cannot be given in a batch line";
+    } catch (const CLI::ParseError &error) {
+        return error.what();
+    }
+    if (options.batch)
+        return "--batch cannot be given in a batch line";
+    if (const auto problem = emptyValue(defined, options))
+        return *problem;
+    return std::nullopt;
+}
+
+std::optional<LineFault> readLine(CLI::App &app, Options &options,
+                                  const std::vector<CLI::Option *> &defined, std::string_view line)
+{
+    options = Options{};
+    if (readCommonLine(line, options))
+        return std::nullopt;
+    return readWithCli(app, options, defined, line);
+}
+
+void LineReader::consume(std::string_view part)
+{
+    if (part.empty())
+        return;
+    m_length += part.size();
+    m_last = part.back();
+    if (!m_bomDone) {
+        // Editors that write a byte order mark put it before the first question.
+        constexpr std::string_view bom = "\xEF\xBB\xBF";
+        while (!part.empty() && m_bomMatched < bom.size() && part.front() == bom[m_bomMatched]) {
+            ++m_bomMatched;
+            part.remove_prefix(1);
+        }
+        if (m_bomMatched == bom.size()) {
+            m_bomDone = true;
+            m_length -= bom.size();
+        } else if (!part.empty()) {
+            // Not a mark after all: what matched starts the line.
+            m_bomDone = true;
+            if (m_bomMatched > 0) {
+                m_state = State::Question;
+                m_text.assign(bom.substr(0, m_bomMatched));
+            }
+        }
+        if (part.empty())
+            return;
+    }
+    if (m_state == State::Blank) {
+        // A "\r" among leading blanks is the line end of a blank line, or nothing.
+        const std::size_t first = part.find_first_not_of(" \t\r");
+        if (first == std::string_view::npos)
+            return;
+        part.remove_prefix(first);
+        m_state = part.front() == '#' ? State::Comment : State::Question;
+    }
+    if (m_state == State::Question && m_text.size() <= maxLineBytes) {
+        // One byte more than the cap: a "\r" at the end may still go.
+        m_text.append(part.substr(0, maxLineBytes + 1 - m_text.size()));
+    }
+}
+
+bool LineReader::endLine()
+{
+    if (!m_bomDone && m_bomMatched > 0) {
+        // The line ended inside what looked like a byte order mark.
+        m_text.assign("\xEF\xBB\xBF", m_bomMatched);
+        m_state = State::Question;
+    }
+    m_bomDone = true;
+    const bool question = m_state == State::Question;
+    if (question) {
+        const std::size_t length = m_length - (m_last == '\r' ? 1 : 0);
+        m_line.number = m_number;
+        m_line.tooLong = length > maxLineBytes;
+        if (!m_line.tooLong && !m_text.empty() && m_text.back() == '\r')
+            m_text.pop_back();
+        m_lineText.swap(m_text);
+        m_line.text = m_line.tooLong ? std::string_view() : std::string_view(m_lineText);
+    }
+    m_text.clear();
+    m_length = 0;
+    m_last = 0;
+    m_state = State::Blank;
+    ++m_number;
+    return question;
+}
+
+bool LineReader::take(std::string_view &bytes)
+{
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find('\n');
+        if (end == std::string_view::npos) {
+            consume(bytes);
+            bytes = {};
+            return false;
+        }
+        consume(bytes.substr(0, end));
+        bytes.remove_prefix(end + 1);
+        if (endLine())
+            return true;
+    }
+    return false;
+}
+
+bool LineReader::finish()
+{
+    return m_length > 0 && endLine();
+}
+
+} // namespace batch

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The questions of ledcalc-cli: one option table for the command line and every --batch line,
+// the two ways a batch line is read (a fast path for the common form, CLI11 for the rest), and
+// the reader that cuts standard input into lines without ever holding more than one short line.
+
+#include "circuit.h"
+
+#include <CLI/CLI.hpp>
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace batch {
+
+// Everything one command line or one batch line asks.
+struct Options
+{
+    calc::CircuitTexts texts;
+    bool json = false;
+    bool batch = false;
+};
+
+// One option of a question: the same table defines the command line and every batch line.
+struct QuestionOption
+{
+    const char *name;
+    const char *typeName;
+    const char *help;
+    std::string calc::CircuitTexts::*text;
+    calc::CircuitField field;
+};
+
+// clang-format off
+inline constexpr std::array<QuestionOption, 13> questionOptions = {{
+    {"SUPPLY", "VOLTS", "Supply voltage in volts: 12, 4,5, 4.5 or 12V",
+     &calc::CircuitTexts::supply, calc::CircuitField::Supply},
+    {"FORWARD", "VOLTS", "Forward voltage of one LED in volts; may be left out with --led",
+     &calc::CircuitTexts::forward, calc::CircuitField::Forward},
+    {"-n,--count", "N", "LEDs in series, 1 to 100 (default 1)",
+     &calc::CircuitTexts::count, calc::CircuitField::Count},
+    {"-i,--current", "MA", "LED current in mA, up to 10000 (default 20)",
+     &calc::CircuitTexts::current, calc::CircuitField::Current},
+    {"-s,--series", "SERIES", "E6, E12, E24, E48, E96 or E192 (default E12)",
+     &calc::CircuitTexts::series, calc::CircuitField::Series},
+    {"--led", "CLASS", "red (1,6-2,2 V), yellow or green (1,9-2,5 V), blue or white (3,0-4,0 V)",
+     &calc::CircuitTexts::ledClass, calc::CircuitField::LedClass},
+    {"--forward-min", "VOLTS", "Lowest forward voltage of one LED (default FORWARD or the class's)",
+     &calc::CircuitTexts::forwardMin, calc::CircuitField::ForwardMin},
+    {"--forward-max", "VOLTS", "Highest forward voltage of one LED (default FORWARD or the class's)",
+     &calc::CircuitTexts::forwardMax, calc::CircuitField::ForwardMax},
+    {"--supply-min", "VOLTS", "Lowest supply voltage (default SUPPLY)",
+     &calc::CircuitTexts::supplyMin, calc::CircuitField::SupplyMin},
+    {"--supply-max", "VOLTS", "Highest supply voltage (default SUPPLY)",
+     &calc::CircuitTexts::supplyMax, calc::CircuitField::SupplyMax},
+    {"--tolerance", "PCT", "Resistor tolerance in % (default the series': E6 20 ... E192 0,5)",
+     &calc::CircuitTexts::tolerance, calc::CircuitField::Tolerance},
+    {"--max-current", "MA", "The LED's absolute maximum current in mA",
+     &calc::CircuitTexts::maxCurrent, calc::CircuitField::MaxCurrent},
+    {"--total", "T", "LEDs to drive in all, split into strings (not with --count)",
+     &calc::CircuitTexts::total, calc::CircuitField::Total},
+}};
+// clang-format on
+static_assert(questionOptions[0].field == calc::CircuitField::Supply &&
+              questionOptions[1].field == calc::CircuitField::Forward);
+
+// The option table, --json and --batch as a CLI11 definition bound to `options`; one entry
+// for each row of the table.
+std::vector<CLI::Option *> defineOptions(CLI::App &app, Options &options);
+
+// An option given with an empty text: refused like any text that is not a value, since an
+// empty text would otherwise mean "not given".
+std::optional<calc::CircuitProblem> emptyValue(const std::vector<CLI::Option *> &defined,
+                                               const Options &options);
+
+// Why a batch line asks no question: CLI11's or our message, or a text that is not a value.
+using LineFault = std::variant<std::string, calc::CircuitProblem>;
+
+// The common form of a batch line, read straight from the option table into `options`: each
+// option of the table at most once, followed by a value not starting with "-"; --json; and
+// SUPPLY and FORWARD not starting with "-". For these CLI11 would assign just the same. False
+// for anything else, which goes to CLI11.
+bool readCommonLine(std::string_view line, Options &options);
+
+// The line read by CLI11 as if its words were the command line, into `options` (reset first),
+// which must be the object defineOptions bound `app` to.
+std::optional<LineFault> readWithCli(CLI::App &app, Options &options,
+                                     const std::vector<CLI::Option *> &defined,
+                                     std::string_view line);
+
+// The fast path where it applies, else CLI11 (`options` as above): CLI11 on every line took three
+// times as long as the answer itself.
+std::optional<LineFault> readLine(CLI::App &app, Options &options,
+                                  const std::vector<CLI::Option *> &defined, std::string_view line);
+
+// Longest batch line read, in bytes without its line end. A question is a few hundred bytes;
+// the cap keeps memory flat whatever comes in.
+inline constexpr std::size_t maxLineBytes = 4096;
+
+// Cuts the bytes of a batch into question lines as they arrive. Blank lines and comments (first
+// non-blank "#") are skipped without being held, a byte order mark before the first line and a
+// "\r" before a line end are dropped, and of a line longer than maxLineBytes only its number is
+// kept. Memory stays at one short line whatever the input; time is one pass over it.
+class LineReader
+{
+public:
+    struct Line
+    {
+        long long number = 0;  // counting every line from 1, blank ones and comments too
+        std::string_view text; // the words; empty when tooLong
+        bool tooLong = false;
+    };
+
+    // Takes bytes from the front of `bytes` until a question line is complete (true, see
+    // line()) or every byte is taken (false). Call again with what is left.
+    bool take(std::string_view &bytes);
+    // The end of the input: true when a last line without a line end asks a question.
+    bool finish();
+    // The question line of the last true answer, valid until the next call.
+    const Line &line() const { return m_line; }
+
+private:
+    enum class State { Blank, Question, Comment };
+    void consume(std::string_view part);
+    bool endLine();
+
+    State m_state = State::Blank;
+    std::string m_text;       // the line from its first non-blank byte, at most maxLineBytes + 1
+    std::size_t m_length = 0; // bytes of the line so far, all of them
+    char m_last = 0;          // its last byte
+    std::size_t m_bomMatched = 0; // bytes of a byte order mark at the very start
+    bool m_bomDone = false;
+    long long m_number = 1;
+    std::string m_lineText;
+    Line m_line;
+};
+
+} // namespace batch
