@@ -407,24 +407,44 @@ void TestCircuit::strings_data()
     QTest::addColumn<QString>("options");
     QTest::addColumn<QString>("lengths");     // strings x LEDs, the longer first
     QTest::addColumn<double>("totalCurrent"); // 0 for none
-    QTest::addColumn<double>("totalPower");
+    QTest::addColumn<double>("totalPower");   // the resistors'
+    QTest::addColumn<double>("ledPower");
+    QTest::addColumn<double>("supplyPower");
+    QTest::addColumn<bool>("beyondHobbySupply");
 
     // 20 white LEDs (3-4 V) on 24 V: 4 x 4 V <= 19,2 V, so 5 strings of 4 at 10 V and
-    // 560 ohms: 5 x 125/7 mA and 5 x 100/560 W.
-    QTest::newRow("20 white LEDs on 24 V") << "supply=24 led=white total=20"
-                                           << "5x4" << 625.0 / 7 << 25.0 / 28;
+    // 560 ohms: 5 x 125/7 mA and 5 x 100/560 W; the LEDs 20 x 3,5 V x 125/7 mA = 1,25 W, the
+    // supply 24 V x 625/7 mA = 15/7 W.
+    QTest::newRow("20 white LEDs on 24 V")
+        << "supply=24 led=white total=20"
+        << "5x4" << 625.0 / 7 << 25.0 / 28 << 1.25 << 15.0 / 7 << false;
     // Red on 12 V: 4 x 2,2 <= 9,6; 7 LEDs make one string of 4 (220 ohms exactly, 20 mA,
-    // 0,088 W) and one of 3 (6,3 V on 330 ohms: 210/11 mA, 39,69/330 W).
+    // 0,088 W) and one of 3 (6,3 V on 330 ohms: 210/11 mA, 39,69/330 W). The LEDs:
+    // 7,6 V x 20 mA + 5,7 V x 210/11 mA.
     QTest::newRow("two lengths") << "supply=12 led=red total=7"
-                                 << "1x4 1x3" << 430.0 / 11 << 2291.0 / 11000;
-    QTest::newRow("fewer LEDs than a string takes") << "supply=24 led=white total=2"
-                                                    << "1x2" << 17.0 << 0.289;
+                                 << "1x4 1x3" << 430.0 / 11 << 2291.0 / 11000 << 2869.0 / 11000
+                                 << 5160.0 / 11000 << false;
+    QTest::newRow("fewer LEDs than a string takes")
+        << "supply=24 led=white total=2"
+        << "1x2" << 17.0 << 0.289 << 0.119 << 0.408 << false;
     // 2 x 4 V <= 80 % of 10 V: 17 V on 1 kOhm in two strings, 20,5 V on 1,2 kOhm in one.
-    QTest::newRow("the lowest supply decides") << "supply=24 supplyMin=10 led=white total=5"
-                                               << "2x2 1x1" << 613.0 / 12 << 1113.85 / 1200;
+    QTest::newRow("the lowest supply decides")
+        << "supply=24 supplyMin=10 led=white total=5"
+        << "2x2 1x1" << 613.0 / 12 << 1113.85 / 1200 << 357.35 / 1200 << 1471.2 / 1200 << false;
+    // 25000 strings as the first row: 446 A and 10,7 kW, beyond any hobby supply.
+    QTest::newRow("100000 LEDs") << "supply=24 led=white total=100000"
+                                 << "25000x4" << 3125000.0 / 7 << 31250.0 / 7 << 6250.0
+                                 << 75000.0 / 7 << true;
+    // 2 V on 100 ohms: 20 mA a string; 500 strings draw 10 A exactly, 501 more.
+    QTest::newRow("10 A is still a hobby supply")
+        << "supply=10 forward=2 total=2000"
+        << "500x4" << 10000.0 << 20.0 << 80.0 << 100.0 << false;
+    QTest::newRow("one string more is not")
+        << "supply=10 forward=2 total=2004"
+        << "501x4" << 10020.0 << 20.04 << 80.16 << 100.2 << true;
     QTest::newRow("no value recommended for a length, no totals")
         << "supply=24 led=white total=20 max=21"
-        << "5x4" << 0.0 << 0.0;
+        << "5x4" << 0.0 << 0.0 << 0.0 << 0.0 << false;
 }
 
 void TestCircuit::strings()
@@ -433,6 +453,9 @@ void TestCircuit::strings()
     QFETCH(QString, lengths);
     QFETCH(double, totalCurrent);
     QFETCH(double, totalPower);
+    QFETCH(double, ledPower);
+    QFETCH(double, supplyPower);
+    QFETCH(bool, beyondHobbySupply);
 
     const calc::CircuitAnswer answer = solved(options);
     QStringList found;
@@ -443,15 +466,23 @@ void TestCircuit::strings()
     }
     QCOMPARE(found.join(' '), lengths);
     QCOMPARE(leds, *answer.question.total);
+    QCOMPARE(answer.beyondHobbySupply, beyondHobbySupply);
     if (totalCurrent == 0) {
         const bool all = std::all_of(answer.strings.begin(), answer.strings.end(),
                                      [](const auto &length) { return length.recommended; });
         QCOMPARE(answer.totalCurrent.has_value(), all);
+        QCOMPARE(answer.ledPower.has_value(), all);
+        QCOMPARE(answer.supplyPower.has_value(), all);
         return;
     }
     QCOMPARE(bits(answer.totalCurrent->nearest), bits(totalCurrent));
-    QVERIFY2(qAbs(answer.totalPower->nearest - totalPower) <= 1e-15 * totalPower,
-             bits(answer.totalPower->nearest));
+    // Products of inexact decimals: a rounding apart at most.
+    const auto near = [](const std::optional<calc::Amount> &found, double expected) {
+        return found && qAbs(found->nearest - expected) <= 1e-15 * expected;
+    };
+    QVERIFY2(near(answer.totalPower, totalPower), bits(answer.totalPower->nearest));
+    QVERIFY2(near(answer.ledPower, ledPower), bits(answer.ledPower->nearest));
+    QVERIFY2(near(answer.supplyPower, supplyPower), bits(answer.supplyPower->nearest));
 }
 
 void TestCircuit::refusedAnswer_data()
