@@ -159,6 +159,10 @@ private slots:
     void oneLineMessage();
     void decimalsAsDoubles_data();
     void decimalsAsDoubles();
+    void prefixedText_data();
+    void prefixedText();
+    void totalsText_data();
+    void totalsText();
     void reportsMatchSchema_data();
     void reportsMatchSchema();
 };
@@ -640,6 +644,99 @@ void TestCircuit::decimalsAsDoubles()
     QVERIFY2(json.contains(key + expected + ','), json.left(400) + "\n" + key + expected);
 }
 
+void TestCircuit::prefixedText_data()
+{
+    QTest::addColumn<qint64>("digits");
+    QTest::addColumn<int>("exponent");
+    QTest::addColumn<int>("unitExponent");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("expected"); // German
+
+    QTest::newRow("mA to A") << qint64(4464) << 2 << -3 << "A"
+                             << "446,4 A";
+    QTest::newRow("mA stays") << qint64(8929) << -2 << -3 << "A"
+                              << "89,29 mA";
+    QTest::newRow("just below 1 A") << qint64(9999) << -1 << -3 << "A"
+                                    << "999,9 mA";
+    QTest::newRow("1 A") << qint64(1000) << 0 << -3 << "A"
+                         << "1 A";
+    QTest::newRow("mA to kA") << qint64(1000) << 3 << -3 << "A"
+                              << "1 kA";
+    QTest::newRow("W to kW") << qint64(1071) << 1 << 0 << "W"
+                             << "10,71 kW";
+    QTest::newRow("W to mW") << qint64(8929) << -4 << 0 << "W"
+                             << "892,9 mW";
+    QTest::newRow("W to micro") << qint64(1250) << -9 << 0 << "W"
+                                << "1,25 \u00b5W";
+    QTest::newRow("below nano") << qint64(1000) << -13 << 0 << "W"
+                                << "0,1 nW";
+    QTest::newRow("above giga") << qint64(1000) << 9 << 0 << "W"
+                                << "1000 GW";
+    QTest::newRow("zero") << qint64(0) << 0 << -3 << "A"
+                          << "0 A";
+}
+
+void TestCircuit::prefixedText()
+{
+    QFETCH(qint64, digits);
+    QFETCH(int, exponent);
+    QFETCH(int, unitExponent);
+    QFETCH(QString, unit);
+    QFETCH(QString, expected);
+
+    const calc::Amount amount{0, digits, exponent};
+    QCOMPARE(QString::fromStdString(
+                 report::prefixedText(amount, unitExponent, unit.toStdString(), Language::German)),
+             expected);
+    QCOMPARE(QString::fromStdString(
+                 report::prefixedText(amount, unitExponent, unit.toStdString(), Language::English)),
+             QString(expected).replace(',', '.'));
+}
+
+void TestCircuit::totalsText_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<QString>("expected");
+
+    // 5 strings of 4 white LEDs at 125/7 mA: 625/7 mA, 15/7 W from the supply, 1,25 W in the
+    // LEDs and 25/28 W in the resistors.
+    QTest::newRow("20 white LEDs")
+        << "supply=24 led=white total=20" << true
+        << "Alle Str\u00e4nge zusammen: 89,29 mA; das Netzteil liefert 2,143 W, davon 1,25 W an "
+           "die LEDs und 892,9 mW an die Widerst\u00e4nde.";
+    QTest::newRow("20 white LEDs, English")
+        << "supply=24 led=white total=20" << false
+        << "All strings together: 89.29 mA; the supply delivers 2.143 W, 1.25 W of it to the LEDs "
+           "and 892.9 mW to the resistors.";
+    QTest::newRow("100000 white LEDs")
+        << "supply=24 led=white total=100000" << true
+        << "Alle Str\u00e4nge zusammen: 446,4 A; das Netzteil liefert 10,71 kW, davon 6,25 kW an "
+           "die LEDs und 4,464 kW an die Widerst\u00e4nde.\nAchtung: mehr Strom, als ein "
+           "Bastelnetzteil liefert (bis 10 A).";
+    QTest::newRow("100000 white LEDs, English")
+        << "supply=24 led=white total=100000" << false
+        << "All strings together: 446.4 A; the supply delivers 10.71 kW, 6.25 kW of it to the "
+           "LEDs and 4.464 kW to the resistors.\nWarning: more current than a hobby supply "
+           "delivers (up to 10 A).";
+    QTest::newRow("no value for a length")
+        << "supply=24 led=white total=20 max=21" << true
+        << "Alle Str\u00e4nge zusammen: \u2013 (nicht f\u00fcr jede L\u00e4nge ein Wert "
+           "empfohlen)";
+    QTest::newRow("no total") << "supply=24 led=white" << true << "";
+}
+
+void TestCircuit::totalsText()
+{
+    QFETCH(QString, options);
+    QFETCH(bool, german);
+    QFETCH(QString, expected);
+
+    const std::string text =
+        report::totalsText(solved(options), german ? Language::German : Language::English);
+    QCOMPARE(QString::fromStdString(text), expected);
+}
+
 void TestCircuit::reportsMatchSchema_data()
 {
     QTest::addColumn<QString>("options");
@@ -647,6 +744,7 @@ void TestCircuit::reportsMatchSchema_data()
     QTest::newRow("one string") << "supply=12 supplyMin=11 supplyMax=14,4 led=red max=25";
     QTest::newRow("strings") << "supply=12 led=red total=7";
     QTest::newRow("strings without totals") << "supply=24 led=white total=20 max=21";
+    QTest::newRow("strings beyond a hobby supply") << "supply=24 led=white total=100000";
     QTest::newRow("nothing below") << "supply=0,001 forward=0,0001 current=10000 series=E6";
     QTest::newRow("dark and power") << "supply=240 supplyMin=1 forward=2 current=100";
 }
