@@ -297,10 +297,13 @@ QSize CircuitView::sizeHint() const
 {
     if (m_groups.isEmpty())
         return {360, 260};
-    // Every string drawn one by one at the symbols' natural size.
+    // Every string drawn one by one at the symbols' natural size; many strings ask for no more
+    // than a third of a wide screen, lest they squeeze the results beside the drawing.
     const Measure m(font(), m_supply, m_groups);
     const qreal unit = m.em * natural;
-    const qreal width = m.width(unit, std::min(m.total, int(drawnStrings)));
+    const qreal width =
+        std::max(std::min(m.width(unit, std::min(m.total, int(drawnStrings))), 40 * m.em),
+                 m.width(m.em * smallest, 1));
     return QSizeF(width, m.height(unit) + m.pad + captionHeight(width)).toSize();
 }
 
