@@ -178,16 +178,16 @@ struct Measure
 // Where everything goes at one size, in pixels.
 struct CircuitView::Layout
 {
-    qreal unit = 1;    // pixels per unit of the symbols
-    qreal pad = 0;     // around the drawing and between text and symbols
-    qreal left = 0;    // the drawing's left edge
-    qreal top = 0;     // the upper rail
-    qreal column = 0;  // width of one string's column
-    qreal more = 0;    // width of the "\u2026" column, 0 when every string is drawn
-    qreal supply = 0;  // width of the supply with its text
-    qreal caption = 0; // height of the text below
-    qreal captionTop = 0;
-    QList<int> drawn; // the group of each drawn string, left to right
+    qreal unit = 1;       // pixels per unit of the symbols
+    qreal pad = 0;        // around the drawing and between text and symbols
+    qreal left = 0;       // the drawing's left edge
+    qreal top = 0;        // the upper rail
+    qreal column = 0;     // width of one string's column
+    qreal more = 0;       // width of the "\u2026" column, 0 when every string is drawn
+    qreal supply = 0;     // width of the supply with its text
+    qreal caption = 0;    // height of the text below
+    qreal captionTop = 0; // where that text starts
+    QList<int> drawn;     // the group of each drawn string, left to right
 };
 
 CircuitView::CircuitView(QWidget *parent) : QWidget(parent)
