@@ -325,6 +325,7 @@ void addTotals(CircuitAnswer &answer)
     // fraction each.
     mpz_class currentSum = 0;
     mpz_class powerSum = 0;
+    mpz_class ledSum = 0; // strings x LEDs x forward voltage x v / R
     mpz_class denominator = 1;
     for (const LedStringAnswer &strings : answer.strings) {
         if (!strings.recommended)
@@ -334,12 +335,19 @@ void addTotals(CircuitAnswer &answer)
         const mpz_class ohms = detail::big(choice.value.nanoOhms());
         const mpz_class volts =
             detail::big(resistorVoltages(answer.question, strings.leds).nominal);
+        const mpz_class ledVolts = detail::big(answer.question.forward.typical) * strings.leds;
         currentSum = currentSum * ohms + strings.strings * volts * 1000 * denominator;
         powerSum = powerSum * ohms + strings.strings * volts * volts * denominator;
+        ledSum = ledSum * ohms + strings.strings * ledVolts * volts * denominator;
         denominator *= ohms;
     }
     answer.totalCurrent = detail::amountOf(currentSum, denominator);
+    answer.beyondHobbySupply = currentSum > denominator * hobbySupplyMilliamps;
     answer.totalPower = detail::amountOf(powerSum, denominator * nano);
+    answer.ledPower = detail::amountOf(ledSum, denominator * nano);
+    // currentSum / denominator is in mA: supply (nV) x mA / 10^12 is in W.
+    answer.supplyPower = detail::amountOf(detail::big(answer.question.supply.typical) * currentSum,
+                                          denominator * nano * 1000);
 }
 
 } // namespace

@@ -154,9 +154,20 @@ struct CircuitAnswer
     std::vector<LedStringAnswer> strings;
     // With a total, sums over all strings of the recommended value's nominal current (mA) and
     // power (W); nullopt without a total or when some length has no recommended value.
+    // totalPower is the resistors' alone; the LEDs take ledPower (LEDs x typical forward voltage
+    // x current), and the supply delivers supplyPower (typical supply x totalCurrent), the sum
+    // of both. Same conditions.
     std::optional<Amount> totalCurrent;
     std::optional<Amount> totalPower;
+    std::optional<Amount> supplyPower;
+    std::optional<Amount> ledPower;
+    // totalCurrent is, exactly, above hobbySupplyMilliamps.
+    bool beyondHobbySupply = false;
 };
+
+// A total current above this (mA) is more than a hobby supply delivers: bench and plug-in
+// supplies end at a few amperes, and 10 A is as far as hobby wiring and connectors go.
+inline constexpr int hobbySupplyMilliamps = 10'000;
 
 // Problems: NoVoltageLeft when the typical supply is not above the LEDs' typical forward
 // voltage; NoStringFits for a total when not one LED keeps 20 % of the lowest supply.

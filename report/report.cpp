@@ -222,6 +222,13 @@ std::string localised(std::string text, Language language)
     return text;
 }
 
+// "bis 10 A": how much a hobby supply delivers.
+std::string hobbySupplyText(Language language)
+{
+    return (language == Language::German ? "bis " : "up to ") +
+           std::to_string(calc::hobbySupplyMilliamps / 1000) + " A";
+}
+
 std::string voltsText(std::int64_t nanos, Language language)
 {
     return localised(calc::decimalText(nanos, 9), language);
@@ -667,6 +674,8 @@ std::string jsonReport(const CircuitAnswer &answer)
     };
     json.key("total_current_mA").number(total(answer.totalCurrent));
     json.key("total_power_W").number(total(answer.totalPower));
+    json.key("supply_power_W").number(total(answer.supplyPower));
+    json.key("led_power_W").number(total(answer.ledPower));
     json.close('}');
     return std::move(json).line();
 }
@@ -729,13 +738,70 @@ std::string textReport(const CircuitAnswer &answer, Language language)
         text += exactText(length, language) + "\n" + lengthText(question, length, language);
     }
     text += "\n";
-    if (answer.totalCurrent && answer.totalPower) {
-        text += (german ? "Insgesamt: " : "In all: ") + amountText(*answer.totalCurrent, language) +
-                " mA, " + amountText(*answer.totalPower, language) + " W\n";
+    if (answer.totalCurrent && answer.totalPower && answer.supplyPower && answer.ledPower) {
+        const std::string current = amountText(*answer.totalCurrent, language) + " mA";
+        text += (german ? "Insgesamt: " : "In all: ") + current + ", " +
+                amountText(*answer.supplyPower, language) +
+                (german ? " W aus dem Netzteil: " : " W from the supply: ") +
+                amountText(*answer.ledPower, language) +
+                (german ? " W in den LEDs, " : " W in the LEDs, ") +
+                amountText(*answer.totalPower, language) +
+                (german ? " W in den Widerst\u00e4nden\n" : " W in the resistors\n");
+        if (answer.beyondHobbySupply)
+            text += german
+                        ? "Achtung: " + current + " sind mehr, als ein Bastelnetzteil liefert (" +
+                              hobbySupplyText(language) + ").\n"
+                        : "Warning: " + current + " is more than a hobby supply delivers (" +
+                              hobbySupplyText(language) + ").\n";
     } else {
         text += german ? "Insgesamt: \u2013 (nicht f\u00fcr jede L\u00e4nge ein Wert empfohlen)\n"
                        : "In all: \u2013 (no value recommended for every length)\n";
     }
+    return text;
+}
+
+std::string prefixedText(const calc::Amount &amount, int unitExponent, std::string_view unit,
+                         Language language)
+{
+    constexpr std::array<std::string_view, 7> prefixes = {"n", "\u00b5", "m", "", "k", "M", "G"};
+    int prefix = 0; // power of ten of the prefix
+    if (amount.digits != 0) {
+        // digits has four places: the value is below 10^(exponent + unitExponent + 4).
+        const int places = amount.exponent + unitExponent + 3;
+        prefix = std::clamp((places >= 0 ? places : places - 2) / 3 * 3, -9, 9);
+    }
+    calc::Amount scaled = amount;
+    scaled.exponent += unitExponent - prefix;
+    return amountText(scaled, language) + " " +
+           std::string(prefixes[static_cast<std::size_t>(prefix / 3 + 3)]) + std::string(unit);
+}
+
+std::string totalsText(const calc::CircuitAnswer &answer, Language language)
+{
+    if (!answer.question.total)
+        return {};
+    const bool german = language == Language::German;
+    std::string text = german ? "Alle Str\u00e4nge zusammen: " : "All strings together: ";
+    if (!answer.totalCurrent || !answer.totalPower || !answer.supplyPower || !answer.ledPower)
+        return text + (german ? "\u2013 (nicht f\u00fcr jede L\u00e4nge ein Wert empfohlen)"
+                              : "\u2013 (no value recommended for every length)");
+    const auto watts = [language](const calc::Amount &amount) {
+        return prefixedText(amount, 0, "W", language);
+    };
+    text += prefixedText(*answer.totalCurrent, -3, "A", language);
+    if (german)
+        text += "; das Netzteil liefert " + watts(*answer.supplyPower) + ", davon " +
+                watts(*answer.ledPower) + " an die LEDs und " + watts(*answer.totalPower) +
+                " an die Widerst\u00e4nde.";
+    else
+        text += "; the supply delivers " + watts(*answer.supplyPower) + ", " +
+                watts(*answer.ledPower) + " of it to the LEDs and " + watts(*answer.totalPower) +
+                " to the resistors.";
+    if (answer.beyondHobbySupply)
+        text += german ? "\nAchtung: mehr Strom, als ein Bastelnetzteil liefert (" +
+                             hobbySupplyText(language) + ")."
+                       : "\nWarning: more current than a hobby supply delivers (" +
+                             hobbySupplyText(language) + ").";
     return text;
 }
 

@@ -52,4 +52,15 @@ std::string oneLineMessage(std::string_view text);
 // A failed line of a batch: {"line": K, "error": "..."} and "\n", the message made one line.
 std::string batchErrorJson(long long line, std::string_view message);
 
+// The window's sentence on all strings of an answer with a total: the current they draw, the
+// power the supply delivers, and how much of it goes to the LEDs and to the resistors, each
+// number with the prefix people write it with ("446,4 A", "10,71 kW", "892,9 mW"); a second
+// line warns when the current is more than a hobby supply delivers. Empty without a total.
+std::string totalsText(const calc::CircuitAnswer &answer, Language language);
+
+// An amount of a unit, given in 10^unitExponent of it (mA: -3), with the SI prefix that leaves
+// 1 to 999 before the separator, from nano to giga: "446,4 A", "892,9 mW".
+std::string prefixedText(const calc::Amount &amount, int unitExponent, std::string_view unit,
+                         Language language);
+
 } // namespace report

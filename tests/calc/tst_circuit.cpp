@@ -160,6 +160,10 @@ private slots:
     void oneLineMessage();
     void decimalsAsDoubles_data();
     void decimalsAsDoubles();
+    void prefixedText_data();
+    void prefixedText();
+    void totalsText_data();
+    void totalsText();
     void reportsMatchSchema_data();
     void reportsMatchSchema();
 };
@@ -408,24 +412,44 @@ void TestCircuit::strings_data()
     QTest::addColumn<QString>("options");
     QTest::addColumn<QString>("lengths");     // strings x LEDs, the longer first
     QTest::addColumn<double>("totalCurrent"); // 0 for none
-    QTest::addColumn<double>("totalPower");
+    QTest::addColumn<double>("totalPower");   // the resistors'
+    QTest::addColumn<double>("ledPower");
+    QTest::addColumn<double>("supplyPower");
+    QTest::addColumn<bool>("beyondHobbySupply");
 
     // 20 white LEDs (3-4 V) on 24 V: 4 x 4 V <= 19,2 V, so 5 strings of 4 at 10 V and
-    // 560 ohms: 5 x 125/7 mA and 5 x 100/560 W.
-    QTest::newRow("20 white LEDs on 24 V") << "supply=24 led=white total=20"
-                                           << "5x4" << 625.0 / 7 << 25.0 / 28;
+    // 560 ohms: 5 x 125/7 mA and 5 x 100/560 W; the LEDs 20 x 3,5 V x 125/7 mA = 1,25 W, the
+    // supply 24 V x 625/7 mA = 15/7 W.
+    QTest::newRow("20 white LEDs on 24 V")
+        << "supply=24 led=white total=20"
+        << "5x4" << 625.0 / 7 << 25.0 / 28 << 1.25 << 15.0 / 7 << false;
     // Red on 12 V: 4 x 2,2 <= 9,6; 7 LEDs make one string of 4 (220 ohms exactly, 20 mA,
-    // 0,088 W) and one of 3 (6,3 V on 330 ohms: 210/11 mA, 39,69/330 W).
+    // 0,088 W) and one of 3 (6,3 V on 330 ohms: 210/11 mA, 39,69/330 W). The LEDs:
+    // 7,6 V x 20 mA + 5,7 V x 210/11 mA.
     QTest::newRow("two lengths") << "supply=12 led=red total=7"
-                                 << "1x4 1x3" << 430.0 / 11 << 2291.0 / 11000;
-    QTest::newRow("fewer LEDs than a string takes") << "supply=24 led=white total=2"
-                                                    << "1x2" << 17.0 << 0.289;
+                                 << "1x4 1x3" << 430.0 / 11 << 2291.0 / 11000 << 2869.0 / 11000
+                                 << 5160.0 / 11000 << false;
+    QTest::newRow("fewer LEDs than a string takes")
+        << "supply=24 led=white total=2"
+        << "1x2" << 17.0 << 0.289 << 0.119 << 0.408 << false;
     // 2 x 4 V <= 80 % of 10 V: 17 V on 1 kOhm in two strings, 20,5 V on 1,2 kOhm in one.
-    QTest::newRow("the lowest supply decides") << "supply=24 supplyMin=10 led=white total=5"
-                                               << "2x2 1x1" << 613.0 / 12 << 1113.85 / 1200;
+    QTest::newRow("the lowest supply decides")
+        << "supply=24 supplyMin=10 led=white total=5"
+        << "2x2 1x1" << 613.0 / 12 << 1113.85 / 1200 << 357.35 / 1200 << 1471.2 / 1200 << false;
+    // 25000 strings as the first row: 446 A and 10,7 kW, beyond any hobby supply.
+    QTest::newRow("100000 LEDs") << "supply=24 led=white total=100000"
+                                 << "25000x4" << 3125000.0 / 7 << 31250.0 / 7 << 6250.0
+                                 << 75000.0 / 7 << true;
+    // 2 V on 100 ohms: 20 mA a string; 500 strings draw 10 A exactly, 501 more.
+    QTest::newRow("10 A is still a hobby supply")
+        << "supply=10 forward=2 total=2000"
+        << "500x4" << 10000.0 << 20.0 << 80.0 << 100.0 << false;
+    QTest::newRow("one string more is not")
+        << "supply=10 forward=2 total=2004"
+        << "501x4" << 10020.0 << 20.04 << 80.16 << 100.2 << true;
     QTest::newRow("no value recommended for a length, no totals")
         << "supply=24 led=white total=20 max=21"
-        << "5x4" << 0.0 << 0.0;
+        << "5x4" << 0.0 << 0.0 << 0.0 << 0.0 << false;
 }
 
 void TestCircuit::strings()
@@ -434,6 +458,9 @@ void TestCircuit::strings()
     QFETCH(QString, lengths);
     QFETCH(double, totalCurrent);
     QFETCH(double, totalPower);
+    QFETCH(double, ledPower);
+    QFETCH(double, supplyPower);
+    QFETCH(bool, beyondHobbySupply);
 
     const calc::CircuitAnswer answer = solved(options);
     QStringList found;
@@ -444,15 +471,23 @@ void TestCircuit::strings()
     }
     QCOMPARE(found.join(' '), lengths);
     QCOMPARE(leds, *answer.question.total);
+    QCOMPARE(answer.beyondHobbySupply, beyondHobbySupply);
     if (totalCurrent == 0) {
         const bool all = std::all_of(answer.strings.begin(), answer.strings.end(),
                                      [](const auto &length) { return length.recommended; });
         QCOMPARE(answer.totalCurrent.has_value(), all);
+        QCOMPARE(answer.ledPower.has_value(), all);
+        QCOMPARE(answer.supplyPower.has_value(), all);
         return;
     }
     QCOMPARE(bits(answer.totalCurrent->nearest), bits(totalCurrent));
-    QVERIFY2(qAbs(answer.totalPower->nearest - totalPower) <= 1e-15 * totalPower,
-             bits(answer.totalPower->nearest));
+    // Products of inexact decimals: a rounding apart at most.
+    const auto near = [](const std::optional<calc::Amount> &found, double expected) {
+        return found && qAbs(found->nearest - expected) <= 1e-15 * expected;
+    };
+    QVERIFY2(near(answer.totalPower, totalPower), bits(answer.totalPower->nearest));
+    QVERIFY2(near(answer.ledPower, ledPower), bits(answer.ledPower->nearest));
+    QVERIFY2(near(answer.supplyPower, supplyPower), bits(answer.supplyPower->nearest));
 }
 
 void TestCircuit::refusedAnswer_data()
@@ -610,6 +645,99 @@ void TestCircuit::decimalsAsDoubles()
     QVERIFY2(json.contains(key + expected + ','), json.left(400) + "\n" + key + expected);
 }
 
+void TestCircuit::prefixedText_data()
+{
+    QTest::addColumn<qint64>("digits");
+    QTest::addColumn<int>("exponent");
+    QTest::addColumn<int>("unitExponent");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("expected"); // German
+
+    QTest::newRow("mA to A") << qint64(4464) << 2 << -3 << "A"
+                             << "446,4 A";
+    QTest::newRow("mA stays") << qint64(8929) << -2 << -3 << "A"
+                              << "89,29 mA";
+    QTest::newRow("just below 1 A") << qint64(9999) << -1 << -3 << "A"
+                                    << "999,9 mA";
+    QTest::newRow("1 A") << qint64(1000) << 0 << -3 << "A"
+                         << "1 A";
+    QTest::newRow("mA to kA") << qint64(1000) << 3 << -3 << "A"
+                              << "1 kA";
+    QTest::newRow("W to kW") << qint64(1071) << 1 << 0 << "W"
+                             << "10,71 kW";
+    QTest::newRow("W to mW") << qint64(8929) << -4 << 0 << "W"
+                             << "892,9 mW";
+    QTest::newRow("W to micro") << qint64(1250) << -9 << 0 << "W"
+                                << "1,25 \u00b5W";
+    QTest::newRow("below nano") << qint64(1000) << -13 << 0 << "W"
+                                << "0,1 nW";
+    QTest::newRow("above giga") << qint64(1000) << 9 << 0 << "W"
+                                << "1000 GW";
+    QTest::newRow("zero") << qint64(0) << 0 << -3 << "A"
+                          << "0 A";
+}
+
+void TestCircuit::prefixedText()
+{
+    QFETCH(qint64, digits);
+    QFETCH(int, exponent);
+    QFETCH(int, unitExponent);
+    QFETCH(QString, unit);
+    QFETCH(QString, expected);
+
+    const calc::Amount amount{0, digits, exponent};
+    QCOMPARE(QString::fromStdString(report::prefixedText(amount, unitExponent, unit.toStdString(),
+                                                         report::Language::German)),
+             expected);
+    QCOMPARE(QString::fromStdString(report::prefixedText(amount, unitExponent, unit.toStdString(),
+                                                         report::Language::English)),
+             QString(expected).replace(',', '.'));
+}
+
+void TestCircuit::totalsText_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<QString>("expected");
+
+    // 5 strings of 4 white LEDs at 125/7 mA: 625/7 mA, 15/7 W from the supply, 1,25 W in the
+    // LEDs and 25/28 W in the resistors.
+    QTest::newRow("20 white LEDs")
+        << "supply=24 led=white total=20" << true
+        << "Alle Str\u00e4nge zusammen: 89,29 mA; das Netzteil liefert 2,143 W, davon 1,25 W an "
+           "die LEDs und 892,9 mW an die Widerst\u00e4nde.";
+    QTest::newRow("20 white LEDs, English")
+        << "supply=24 led=white total=20" << false
+        << "All strings together: 89.29 mA; the supply delivers 2.143 W, 1.25 W of it to the LEDs "
+           "and 892.9 mW to the resistors.";
+    QTest::newRow("100000 white LEDs")
+        << "supply=24 led=white total=100000" << true
+        << "Alle Str\u00e4nge zusammen: 446,4 A; das Netzteil liefert 10,71 kW, davon 6,25 kW an "
+           "die LEDs und 4,464 kW an die Widerst\u00e4nde.\nAchtung: mehr Strom, als ein "
+           "Bastelnetzteil liefert (bis 10 A).";
+    QTest::newRow("100000 white LEDs, English")
+        << "supply=24 led=white total=100000" << false
+        << "All strings together: 446.4 A; the supply delivers 10.71 kW, 6.25 kW of it to the "
+           "LEDs and 4.464 kW to the resistors.\nWarning: more current than a hobby supply "
+           "delivers (up to 10 A).";
+    QTest::newRow("no value for a length")
+        << "supply=24 led=white total=20 max=21" << true
+        << "Alle Str\u00e4nge zusammen: \u2013 (nicht f\u00fcr jede L\u00e4nge ein Wert "
+           "empfohlen)";
+    QTest::newRow("no total") << "supply=24 led=white" << true << "";
+}
+
+void TestCircuit::totalsText()
+{
+    QFETCH(QString, options);
+    QFETCH(bool, german);
+    QFETCH(QString, expected);
+
+    const std::string text = report::totalsText(
+        solved(options), german ? report::Language::German : report::Language::English);
+    QCOMPARE(QString::fromStdString(text), expected);
+}
+
 void TestCircuit::reportsMatchSchema_data()
 {
     QTest::addColumn<QString>("options");
@@ -617,6 +745,7 @@ void TestCircuit::reportsMatchSchema_data()
     QTest::newRow("one string") << "supply=12 supplyMin=11 supplyMax=14,4 led=red max=25";
     QTest::newRow("strings") << "supply=12 led=red total=7";
     QTest::newRow("strings without totals") << "supply=24 led=white total=20 max=21";
+    QTest::newRow("strings beyond a hobby supply") << "supply=24 led=white total=100000";
     QTest::newRow("nothing below") << "supply=0,001 forward=0,0001 current=10000 series=E6";
     QTest::newRow("dark and power") << "supply=240 supplyMin=1 forward=2 current=100";
 }

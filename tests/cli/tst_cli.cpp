@@ -66,6 +66,10 @@ private slots:
     void englishTable();
     void germanTable();
     void exactHitText();
+    void totalsTable_data();
+    void totalsTable();
+    void totalsJson_data();
+    void totalsJson();
     void faults_data();
     void faults();
     void longMessageCut();
@@ -367,6 +371,100 @@ void TestCli::exactHitText()
     const Run none = run(words("-s E6 -i 10000 0,001 0,0001"));
     QVERIFY2(none.out.contains("No E6 value is that small; each gives less current than asked.\n"),
              none.out);
+}
+
+void TestCli::totalsTable_data()
+{
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<QString>("locale"); // LC_ALL
+    QTest::addColumn<QByteArray>("end"); // the table's last lines
+
+    // 5 strings of 4 white LEDs on 560 ohms: 5 x 125/7 mA, 24 V x 625/7 mA from the supply,
+    // 20 x 3,5 V x 125/7 mA in the LEDs, 5 x 100/560 W in the resistors.
+    QTest::newRow("English") << "--total 20 --led white 24"
+                             << "en_GB.UTF-8"
+                             << QByteArray("\nIn all: 89.29 mA, 2.143 W from the supply: 1.25 W "
+                                           "in the LEDs, 0.8929 W in the resistors\n");
+    QTest::newRow("German") << "--total 20 --led white 24"
+                            << "de_DE.UTF-8"
+                            << QByteArray("\nInsgesamt: 89,29 mA, 2,143 W aus dem Netzteil: "
+                                          "1,25 W in den LEDs, 0,8929 W in den "
+                                          "Widerst\u00e4nden\n");
+    QTest::newRow("beyond a hobby supply")
+        << "--total 100000 --led white 24"
+        << "de_DE.UTF-8"
+        << QByteArray("\nInsgesamt: 446400 mA, 10710 W aus dem Netzteil: 6250 W in den LEDs, "
+                      "4464 W in den Widerst\u00e4nden\nAchtung: 446400 mA sind mehr, als ein "
+                      "Bastelnetzteil liefert (bis 10 A).\n");
+    QTest::newRow("beyond a hobby supply, English")
+        << "--total 100000 --led white 24"
+        << "C"
+        << QByteArray("\nIn all: 446400 mA, 10710 W from the supply: 6250 W in the LEDs, "
+                      "4464 W in the resistors\nWarning: 446400 mA is more than a hobby supply "
+                      "delivers (up to 10 A).\n");
+    QTest::newRow("no value for a length")
+        << "--total 20 --led white --max-current 21 24"
+        << "C" << QByteArray("\nIn all: \u2013 (no value recommended for every length)\n");
+}
+
+void TestCli::totalsTable()
+{
+    QFETCH(QString, arguments);
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, end);
+
+    const Run result = run(words(arguments), {{"LC_ALL", locale}});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.err, QByteArray());
+    QVERIFY2(result.out.endsWith(end), result.out.right(end.size() + 40));
+    QCOMPARE(result.out.count("\n\n"), 2); // question, strings, totals
+}
+
+void TestCli::totalsJson_data()
+{
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<QList<double>>("totals"); // current, resistors, supply, LEDs; empty: null
+
+    QTest::newRow("20 white LEDs")
+        << "--total 20 --led white 24" << QList<double>{625.0 / 7, 25.0 / 28, 15.0 / 7, 1.25};
+    // 7 red LEDs on 12 V: 4 on 220 ohms at 20 mA, 3 on 330 ohms at 210/11 mA.
+    QTest::newRow("two lengths") << "--total 7 --led red 12"
+                                 << QList<double>{430.0 / 11, 2291.0 / 11000, 5160.0 / 11000,
+                                                  2869.0 / 11000};
+    QTest::newRow("no value for a length")
+        << "--total 20 --led white --max-current 21 24" << QList<double>{};
+}
+
+void TestCli::totalsJson()
+{
+    QFETCH(QString, arguments);
+    QFETCH(QList<double>, totals);
+
+    const Run result = run(QStringList{"--json"} + words(arguments));
+    QCOMPARE(result.exitCode, 0);
+    const QString errors = schemaErrors(result.out);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+    const QJsonObject report = QJsonDocument::fromJson(result.out).object();
+    // Appended in this order after all earlier fields: readers that take fields by place keep
+    // working.
+    const QList<QByteArray> names = {"total_current_mA", "total_power_W", "supply_power_W",
+                                     "led_power_W"};
+    qsizetype last = result.out.indexOf("\"strings\"");
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const qsizetype at = result.out.indexOf('"' + names[i] + '"');
+        QVERIFY2(at > last, names[i]);
+        last = at;
+        const QJsonValue value = report[QString::fromLatin1(names[i])];
+        if (totals.isEmpty()) {
+            QVERIFY2(value.isNull(), names[i]);
+            continue;
+        }
+        // A rounding apart at most: products of inexact decimals.
+        QVERIFY2(qAbs(value.toDouble() - totals[i]) <= 1e-15 * totals[i],
+                 qPrintable(names[i] + ": " + QByteArray::number(value.toDouble(), 'g', 17)));
+    }
+    QVERIFY(result.out.endsWith("}\n"));
+    QVERIFY(result.out.indexOf("\"led_power_W\"") > result.out.lastIndexOf(']'));
 }
 
 void TestCli::faults_data()
