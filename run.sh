@@ -43,6 +43,16 @@ elif ! have_display; then
     packages+=("${headless_packages[@]}")
 fi
 
+# The build's and the tests' lines go to this log; the terminal gets what matters, and the log's
+# path when something fails.
+log=
+fail_with_log() {
+    echo "run.sh: $1; the last lines of $log:" >&2
+    tail -n 30 "$log" >&2
+    echo "run.sh: $1; the whole log: $log" >&2
+    exit 1
+}
+
 install_missing() {
     local missing=()
     for p in "${packages[@]}"; do
@@ -59,6 +69,7 @@ install_missing() {
         fi
         sudo=(sudo)
     fi
+    # sudo may ask for a password on the terminal, so apt-get's lines stay there.
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
         "${missing[@]}"
@@ -68,9 +79,28 @@ install_missing() {
 build() {
     local testing=OFF
     [ "$mode" = test ] && testing=ON
-    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DBUILD_TESTING="$testing" >/dev/null
-    cmake --build "$build_dir" --parallel
+    mkdir -p "$build_dir"
+    log=$(cd "$build_dir" && pwd)/run.log
+    echo "Building in $build_dir (log: $log)"
+    {
+        cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            -DBUILD_TESTING="$testing" && cmake --build "$build_dir" --parallel
+    } >"$log" 2>&1 || fail_with_log "the build failed"
+    # Warnings are worth seeing even when the build succeeds.
+    grep -E 'warning:' "$log" | sort -u | head -n 20 || true
+}
+
+run_tests() {
+    log=$(cd "$build_dir" && pwd)/run-test.log
+    echo "Testing (log: $log)"
+    if (cd "$build_dir" && ctest --output-on-failure --timeout 300) >"$log" 2>&1; then
+        grep -E '^[0-9]+% tests passed|tests? (were )?(skipped|not run)' "$log" || true
+        sed -n '/The following tests did not run:/,/^$/p' "$log"
+    else
+        sed -n '/% tests passed/,$p' "$log" >&2
+        echo "run.sh: some tests failed; the whole log: $log" >&2
+        exit 1
+    fi
 }
 
 start() {
@@ -118,5 +148,5 @@ install_missing
 build
 case "$mode" in
 start) start ;;
-test) cd "$build_dir" && ctest --output-on-failure --timeout 300 ;;
+test) run_tests ;;
 esac

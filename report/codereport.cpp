@@ -18,9 +18,14 @@ using calc::CodeReading;
 
 std::string bandsText(const std::vector<calc::Band> &bands, Language language)
 {
+    // Appended piece by piece: a short literal + a temporary string makes GCC 12 warn of
+    // overlapping copies at -O3 (-Wrestrict), a false alarm in its own string code.
     std::string text;
-    for (const calc::Band band : bands)
-        text += (text.empty() ? "" : " ") + std::string(bandName(band, language));
+    for (const calc::Band band : bands) {
+        if (!text.empty())
+            text += ' ';
+        text += bandName(band, language);
+    }
     return text;
 }
 
@@ -57,7 +62,10 @@ std::string shown(std::string_view text)
 
 std::string inQuotes(std::string_view text)
 {
-    return "\"" + shown(text) + "\"";
+    std::string quoted = "\"";
+    quoted += shown(text);
+    quoted += '"';
+    return quoted;
 }
 
 struct Texts
@@ -163,9 +171,14 @@ std::string codeTextReport(std::string_view input, const std::vector<CodeReading
         if (reading.tcrPpmK)
             text += ", " + std::to_string(*reading.tcrPpmK) + " ppm/K";
         std::string series;
-        for (const calc::ESeries each : reading.series)
-            series += " " + std::string(calc::seriesName(each));
-        text += ", " + (series.empty() ? std::string(texts.noSeries) : series.substr(1)) + "\n";
+        for (const calc::ESeries each : reading.series) {
+            series += ' ';
+            series += calc::seriesName(each);
+        }
+        text += ", ";
+        text +=
+            series.empty() ? std::string_view(texts.noSeries) : std::string_view(series).substr(1);
+        text += '\n';
 
         const calc::ValueCodes &codes = reading.codes;
         const auto orNone = [&texts](const std::optional<std::string> &code) {

@@ -73,6 +73,9 @@ private slots:
     void faults_data();
     void faults();
     void longMessageCut();
+    void significantDigits_data();
+    void significantDigits();
+    void warningWithoutAbove();
     void batch();
     void batchAllGood();
     void batchLongLines_data();
@@ -232,6 +235,7 @@ void TestCli::errors_data()
     QTest::newRow("nan") << words("12 nan") << "FORWARD";
     QTest::newRow("too many decimals") << words("12 2,0000000001") << "FORWARD";
     QTest::newRow("too many whole digits") << words("1000000000 2") << "SUPPLY";
+    QTest::newRow("ten significant decimals") << words("12 2,1000000001") << "FORWARD";
     QTest::newRow("zero forward") << words("12 0") << "FORWARD";
     QTest::newRow("negative forward") << words("12 -2") << "FORWARD";
     QTest::newRow("LEDs need all of it") << words("5 2,5 -n 2") << "SUPPLY";
@@ -536,6 +540,42 @@ void TestCli::longMessageCut()
     QCOMPARE(result.err.count('\n'), 1);
     QVERIFY2(result.err.size() <= 220, result.err);
     QVERIFY(result.err.endsWith("...\n"));
+}
+
+void TestCli::significantDigits_data()
+{
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<QString>("same"); // the question it is
+
+    QTest::newRow("zeros after the decimals") << "12 2,10000000000"
+                                              << "12 2,1";
+    QTest::newRow("zeros in front") << "0000000000012 2"
+                                    << "12 2";
+    QTest::newRow("nine and nine") << "-i 0,000000001 123456789,123456789 1"
+                                   << "-i 0,000000001 123456789,123456789000 001";
+}
+
+void TestCli::significantDigits()
+{
+    QFETCH(QString, arguments);
+    QFETCH(QString, same);
+
+    const Run result = run(QStringList{"--json"} + words(arguments));
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.out, run(QStringList{"--json"} + words(same)).out);
+}
+
+void TestCli::warningWithoutAbove()
+{
+    // No E192 value lies above 10^21 ohm and none is recommended: the warnings are judged on
+    // the value below, which needs far more than 10 W.
+    const Run result = run(words("--json -s E192 -i 0,000000001 999999999 1"));
+    QCOMPARE(result.exitCode, 0);
+    const QJsonObject report = QJsonDocument::fromJson(result.out).object();
+    QVERIFY(report["above"].isNull());
+    QVERIFY(report["recommended"].isNull());
+    QVERIFY(report["below"]["rating_W"].isNull());
+    QCOMPARE(report["warnings"].toArray(), QJsonArray{"power"});
 }
 
 void TestCli::batch()

@@ -3,7 +3,8 @@
 # Usage: check-reproducible.sh SOURCE_DIR BUILD_DIR FILE...
 # What would make two clones of one commit build different bytes, looked for in the built files
 # (before stripping, so debug information counts: the build ID is a hash over it):
-#   - the absolute source or build folder, which differs between clones
+#   - the absolute source or build folder, which differs between clones, or any folder outside
+#     /usr that debug information names (a compiler cache may bring another tree's objects)
 #   - the modification time of a file the resources hold, which is the time of the checkout
 set -u
 source=$1 build=$2
@@ -32,6 +33,11 @@ for f in "$@"; do
     for dir in "$source" "$build"; do
         LC_ALL=C grep -q -a -F "$dir" "$f" && fail "$f holds the folder $dir"
     done
+    readelf -W -p .debug_line_str -p .debug_str "$f" 2>/dev/null |
+        sed -n 's/^ *\[ *[0-9a-f]*\]  *//p' | grep '^/' | grep -v '^/usr/' | sort -u |
+        while read -r dir; do
+            echo "FAIL: $f names the folder $dir in its debug information"
+        done | grep . && failures=$((failures + 1))
     while read -r pattern file; do
         LC_ALL=C grep -q -a -P "$pattern" "$f" && fail "$f holds the modification time of $file"
     done <"$times"
