@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "circuit.h"
 
-#include "exact.h"
 #include "enginelimits.h"
+#include "exact.h"
 
 #include <algorithm>
 #include <array>
