@@ -100,8 +100,48 @@ void canonicalChildren(const Network &network, std::vector<std::string> &into)
     }
 }
 
+// The engine's order of networks: fewer parts first, then series before parallel, then the
+// parts' values, or the children in turn.
+int order(const Network &a, const Network &b)
+{
+    const std::size_t partsA = a.parts().size(), partsB = b.parts().size();
+    if (partsA != partsB)
+        return partsA < partsB ? -1 : 1;
+    if (a.kind != b.kind)
+        return a.kind < b.kind ? -1 : 1;
+    if (a.kind == Network::Kind::Part) {
+        const double x = a.ohms.toDouble(), y = b.ohms.toDouble();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    for (std::size_t i = 0; i < std::min(a.children.size(), b.children.size()); ++i) {
+        if (const int first = order(a.children[i], b.children[i]))
+            return first;
+    }
+    return a.children.size() < b.children.size() ? -1
+                                                 : (a.children.size() > b.children.size() ? 1 : 0);
+}
+
+// Groups in groups of their kind merged, every group in that order.
+Network ordered(const Network &network)
+{
+    if (network.kind == Network::Kind::Part)
+        return network;
+    Network result{network.kind, {}, {}};
+    for (const Network &child : network.children) {
+        Network inner = ordered(child);
+        if (inner.kind == network.kind)
+            result.children.insert(result.children.end(), inner.children.begin(),
+                                   inner.children.end());
+        else
+            result.children.push_back(inner);
+    }
+    std::sort(result.children.begin(), result.children.end(),
+              [](const Network &x, const Network &y) { return order(x, y) < 0; });
+    return result;
+}
+
 // Every series-parallel network of exactly k parts from the values, each once.
-std::vector<std::map<std::string, Fraction>> bruteForce(const std::vector<int> &values, int most)
+std::vector<std::map<std::string, Network>> bruteForce(const std::vector<int> &values, int most)
 {
     std::vector<std::vector<Network>> all(static_cast<std::size_t>(most) + 1);
     for (const int value : values)
@@ -116,10 +156,10 @@ std::vector<std::map<std::string, Fraction>> bruteForce(const std::vector<int> &
             }
         }
     }
-    std::vector<std::map<std::string, Fraction>> distinct(static_cast<std::size_t>(most) + 1);
+    std::vector<std::map<std::string, Network>> distinct(static_cast<std::size_t>(most) + 1);
     for (int k = 1; k <= most; ++k) {
         for (const Network &network : all[static_cast<std::size_t>(k)])
-            distinct[static_cast<std::size_t>(k)].emplace(canonical(network), valueOf(network));
+            distinct[static_cast<std::size_t>(k)].emplace(canonical(network), ordered(network));
     }
     return distinct;
 }
@@ -258,32 +298,40 @@ void TestCombine::againstBruteForce()
     const auto all = bruteForce(list, 4);
     const Fraction wanted{target, 1};
     for (int k = 1; k <= 4; ++k) {
-        // The brute force's best distances for this count, each network once.
-        std::vector<std::pair<Fraction, Fraction>> ranked; // distance, value
-        for (const auto &[text, value] : all[static_cast<std::size_t>(k)])
-            ranked.emplace_back((value - wanted).magnitude(), value);
-        std::sort(ranked.begin(), ranked.end());
+        // The brute force's networks of this count, each once, in the engine's order: distance,
+        // the lower value, then the order of networks.
+        struct Ranked
+        {
+            Fraction distance, value;
+            Network network;
+        };
+        std::vector<Ranked> ranked;
+        for (const auto &[text, network] : all[static_cast<std::size_t>(k)]) {
+            const Fraction value = valueOf(network);
+            ranked.push_back({(value - wanted).magnitude(), value, network});
+        }
+        std::sort(ranked.begin(), ranked.end(), [](const Ranked &a, const Ranked &b) {
+            if (!(a.distance == b.distance))
+                return a.distance < b.distance;
+            if (!(a.value == b.value))
+                return a.value < b.value;
+            return order(a.network, b.network) < 0;
+        });
         std::vector<const calc::Combination *> mine;
         for (const auto &combination : answer.answers) {
             if (combination.parts == k)
                 mine.push_back(&combination);
         }
         QCOMPARE(mine.size(), std::min<std::size_t>(static_cast<std::size_t>(top), ranked.size()));
-        std::set<std::string> seen;
         for (std::size_t i = 0; i < mine.size(); ++i) {
             const calc::Combination &combination = *mine[i];
             const Fraction value = valueOf(combination.network);
             QCOMPARE(static_cast<int>(combination.network.parts().size()), k);
             QCOMPARE(combination.ohms, value.toDouble());
             QCOMPARE(combination.exact, value == wanted);
-            // No better network of this count was left out, and the order is the exact one.
-            QVERIFY2(
-                (value - wanted).magnitude() == ranked[i].first,
-                qPrintable(QString("k=%1 #%2 %3").arg(k).arg(i).arg(textOf(combination.network))));
-            if (i > 0 && (value - wanted).magnitude() == ranked[i - 1].first)
-                QVERIFY(!(value < valueOf(mine[i - 1]->network)));
-            QVERIFY2(seen.insert(canonical(combination.network)).second,
-                     qPrintable(textOf(combination.network)));
+            QCOMPARE(combination.deviationPercent, ((value - wanted).toDouble()) / target * 100);
+            // No better network of this count was left out, and none comes twice.
+            QCOMPARE(textOf(combination.network), textOf(ranked[i].network));
         }
     }
 }
