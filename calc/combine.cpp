@@ -419,7 +419,8 @@ void radixSort(std::vector<std::uint64_t> &keys)
     constexpr int digitBits = 11;
     constexpr std::size_t buckets = std::size_t{1} << digitBits;
     std::vector<std::uint64_t> other(keys.size());
-    for (int shift = 0; shift < 64; shift += digitBits) {
+    // The pair's bits need no order: the last pass of pairTable() orders by full values.
+    for (int shift = keyPairBits; shift < 64; shift += digitBits) {
         std::vector<std::size_t> counts(buckets + 1, 0);
         for (const std::uint64_t key : keys)
             ++counts[((key >> shift) & (buckets - 1)) + 1];
@@ -908,21 +909,35 @@ std::variant<CombineAnswer, CombineProblem> combine(const CombineQuestion &quest
     }
     if (question.maxParts >= 4 && !search.stopped()) {
         Best &four = best[3];
-        // A pair in series or in parallel with a pair.
+        // Whether every network whose value lies beyond `bound` (above it when the sign is +1)
+        // is farther from the target than the fourth-part list's last: then a loop can skip
+        // or end.
+        const auto farAbove = [&](double bound) {
+            return four.full() && bound - t > four.worst() + search.margin(bound);
+        };
+        const auto farBelow = [&](double bound) {
+            return four.full() && t - bound > four.worst() + search.margin(t);
+        };
+        // A pair in series or in parallel with a pair. Of a sum and a parallel pair the outer
+        // one is the table with fewer entries on the side of the target that can reach it.
         for (const Op op : {Op::Series, Op::Parallel}) {
             for (const Table *outer : {&sums, &parallels}) {
                 for (const Table *inner : {&sums, &parallels}) {
-                    // Each of S(a + b, c + d) and the like comes up twice; once is enough.
-                    if (outer == &parallels && inner == &sums)
+                    if (outer != inner && outer == (op == Op::Series ? &parallels : &sums))
                         continue;
+                    // Two pairs from one table: x is the smaller of the two, so x + y >= 2 x
+                    // and x || y >= x / 2.
+                    const bool same = outer == inner;
                     Cursor cursor(inner->values);
                     for (std::size_t x = 0; x < outer->values.size() && search.going(); ++x) {
                         const double vx = outer->values[x];
                         // x + (anything) exceeds x; x || (anything) stays below x.
-                        if (four.full()) {
-                            if (op == Op::Series && vx - t > four.worst() + search.margin(vx))
+                        if (op == Op::Series && farAbove(same ? 2 * vx : vx))
+                            break;
+                        if (op == Op::Parallel) {
+                            if (same && farAbove(vx / 2))
                                 break;
-                            if (op == Op::Parallel && t - vx > four.worst() + search.margin(t))
+                            if (farBelow(vx))
                                 continue;
                         }
                         const std::array<Step, 1> steps{{{op, vx, outer, x}}};
@@ -931,30 +946,35 @@ std::variant<CombineAnswer, CombineProblem> combine(const CombineQuestion &quest
                 }
             }
         }
-        // a in series with b in parallel with a pair, and the other way round.
+        // a in series with b in parallel with a pair, and the other way round. In
+        // a + (b || c || d) b is the smallest of the three, so b / 3 <= b || c || d <= b; in
+        // a || (b + c + d) the largest, so b <= b + c + d <= 3 b.
         for (const Op op : {Op::Series, Op::Parallel}) {
             const Op innerOp = op == Op::Series ? Op::Parallel : Op::Series;
             for (const Table *table : {&sums, &parallels}) {
+                const bool three = table->kind == (op == Op::Series ? Network::Kind::Parallel
+                                                                    : Network::Kind::Series);
                 Cursor cursor(table->values);
                 for (int a = 0; a < n && search.going(); ++a) {
                     const double va = doubles[static_cast<std::size_t>(a)];
                     // a + (anything) exceeds a; a || (anything) stays below a.
-                    if (four.full()) {
-                        if (op == Op::Series && va - t > four.worst() + search.margin(va))
-                            break;
-                        if (op == Op::Parallel && t - va > four.worst() + search.margin(t))
-                            continue;
-                    }
+                    if (op == Op::Series && farAbove(va))
+                        break;
+                    if (op == Op::Parallel && farBelow(va))
+                        continue;
                     for (int b = 0; b < n && search.going(); ++b) {
                         const double vb = doubles[static_cast<std::size_t>(b)];
                         // a + (b || y) stays below a + b; a || (b + y) exceeds a || b.
-                        if (four.full()) {
-                            const double bound = apply(op, vb, va);
-                            if (op == Op::Series && t - bound > four.worst() + search.margin(t))
+                        if (op == Op::Series) {
+                            if (farBelow(va + vb))
                                 continue;
-                            if (op == Op::Parallel &&
-                                bound - t > four.worst() + search.margin(bound))
+                            if (three && farAbove(va + vb / 3))
                                 break;
+                        } else {
+                            if (farAbove(apply(Op::Parallel, va, vb)))
+                                break;
+                            if (three && farBelow(apply(Op::Parallel, va, 3 * vb)))
+                                continue;
                         }
                         const std::array<Step, 2> steps{
                             {{op, va, &one, static_cast<std::size_t>(a)},
