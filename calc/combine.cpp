@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <limits>
 #include <span>
+#include <utility>
 
 // The search: every network of k parts is some outer steps (in series or in parallel with a
 // known sub-network) around one last sub-network drawn from a sorted table: the values
@@ -416,20 +417,29 @@ constexpr std::uint64_t keyPairMask = (std::uint64_t{1} << keyPairBits) - 1;
 
 void radixSort(std::vector<std::uint64_t> &keys)
 {
-    constexpr int digitBits = 11;
+    // The pair's bits need no order (the last pass of pairTable() orders by full values):
+    // three digits of 14 bits cover the other 42. Every count first, in one reading.
+    constexpr int digitBits = 14;
+    constexpr int digits = 3;
+    static_assert(keyPairBits + digits * digitBits == 64);
     constexpr std::size_t buckets = std::size_t{1} << digitBits;
+    std::vector<std::size_t> counts(digits * buckets, 0);
+    for (const std::uint64_t key : keys) {
+        for (int digit = 0; digit < digits; ++digit)
+            ++counts[digit * buckets +
+                     ((key >> (keyPairBits + digit * digitBits)) & (buckets - 1))];
+    }
     std::vector<std::uint64_t> other(keys.size());
-    // The pair's bits need no order: the last pass of pairTable() orders by full values.
-    for (int shift = keyPairBits; shift < 64; shift += digitBits) {
-        std::vector<std::size_t> counts(buckets + 1, 0);
+    for (int digit = 0; digit < digits; ++digit) {
+        const auto first = counts.begin() + static_cast<std::ptrdiff_t>(digit * buckets);
+        if (std::find(first, first + buckets, keys.size()) != first + buckets)
+            continue; // one bucket holds every key: this digit orders nothing
+        std::size_t start = 0;
+        for (auto count = first; count != first + buckets; ++count)
+            start += std::exchange(*count, start);
+        const int shift = keyPairBits + digit * digitBits;
         for (const std::uint64_t key : keys)
-            ++counts[((key >> shift) & (buckets - 1)) + 1];
-        if (counts[1] == keys.size())
-            continue; // every key has this digit 0
-        for (std::size_t bucket = 1; bucket <= buckets; ++bucket)
-            counts[bucket] += counts[bucket - 1];
-        for (const std::uint64_t key : keys)
-            other[counts[(key >> shift) & (buckets - 1)]++] = key;
+            other[first[static_cast<std::ptrdiff_t>((key >> shift) & (buckets - 1))]++] = key;
         keys.swap(other);
     }
 }
