@@ -939,19 +939,39 @@ std::variant<CombineAnswer, CombineProblem> combine(const CombineQuestion &quest
                     // and x || y >= x / 2.
                     const bool same = outer == inner;
                     Cursor cursor(inner->values);
-                    for (std::size_t x = 0; x < outer->values.size() && search.going(); ++x) {
+                    // Whether the loop over x, ascending, may end here; false for one x skipped
+                    // or searched.
+                    const auto visit = [&](std::size_t x) {
                         const double vx = outer->values[x];
-                        // x + (anything) exceeds x; x || (anything) stays below x.
-                        if (op == Op::Series && farAbove(same ? 2 * vx : vx))
-                            break;
-                        if (op == Op::Parallel) {
-                            if (same && farAbove(vx / 2))
-                                break;
+                        // x + y exceeds x and stays below x + the largest y; x || y stays below x
+                        // and exceeds x || the smallest y.
+                        if (op == Op::Series) {
+                            if (farAbove(same ? 2 * vx : vx))
+                                return true;
+                            if (farBelow(vx + inner->values.back()))
+                                return false;
+                        } else {
+                            if ((same && farAbove(vx / 2)) ||
+                                farAbove(apply(Op::Parallel, vx, inner->values.front())))
+                                return true;
                             if (farBelow(vx))
-                                continue;
+                                return false;
                         }
                         const std::array<Step, 1> steps{{{op, vx, outer, x}}};
                         search.around(steps, *inner, cursor, four);
+                        return false;
+                    };
+                    // A sparse pass first: where the networks improve steadily with x (a target
+                    // beyond them all), the full pass then skips nearly every x instead of
+                    // ranking each one exactly.
+                    constexpr std::size_t stride = 64;
+                    for (std::size_t x = outer->values.size(); x > 0 && search.going();) {
+                        x = x > stride ? x - stride : 0;
+                        visit(x);
+                    }
+                    for (std::size_t x = 0; x < outer->values.size() && search.going(); ++x) {
+                        if (visit(x))
+                            break;
                     }
                 }
             }
