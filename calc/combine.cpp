@@ -153,7 +153,7 @@ Node group(Network::Kind kind, Node first, Node second)
     return node;
 }
 
-// Parts first, fewer parts first; then series before parallel; then the parts' values, or
+// Single parts first, fewer parts first; then series before parallel; then the parts' values, or
 // the children in turn.
 int compareNodes(const Node &a, const Node &b)
 {
