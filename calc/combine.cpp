@@ -534,8 +534,8 @@ class Search
 public:
     Search(const mpq_class &target, std::span<const mpq_class> exact, const Wholes &wholes,
            std::size_t top, std::chrono::steady_clock::time_point deadline, std::stop_token stop)
-        : m_target(target), m_targetDouble(nearestOf(target)), m_exact(exact), m_wholes(wholes),
-          m_top(top), m_deadline(deadline), m_stop(std::move(stop))
+        : m_targetDouble(nearestOf(target)), m_exact(exact), m_wholes(wholes), m_top(top),
+          m_deadline(deadline), m_stop(std::move(stop))
     {
     }
 
@@ -649,7 +649,6 @@ private:
         }
     }
 
-    mpq_class m_target;
     double m_targetDouble;
     std::span<const mpq_class> m_exact;
     const Wholes &m_wholes;
