@@ -105,7 +105,7 @@ Wholes wholesOf(std::span<const ExactValue> values, const ExactValue &target)
     for (const ExactValue &value : values)
         unit = std::min(unit, value.normalized().exponent);
     constexpr std::uint64_t limit = std::uint64_t{1} << 30;
-    const auto scaled = [unit, limit](const ExactValue &value) -> std::optional<std::uint64_t> {
+    const auto scaled = [unit](const ExactValue &value) -> std::optional<std::uint64_t> {
         const ExactValue normal = value.normalized();
         auto digits = static_cast<std::uint64_t>(normal.digits);
         for (int i = unit; i < normal.exponent; ++i) {
