@@ -467,12 +467,31 @@ Table pairTable(std::span<const double> values, Op op)
             apply(op, values[pair & Table::pairMask], values[pair >> Table::pairShift]));
         table.pairs.push_back(pair);
     }
-    // The full values are out of order only among neighbours within 2^-30 of each other.
-    for (std::size_t i = 1; i < table.values.size(); ++i) {
-        for (std::size_t j = i; j > 0 && table.values[j] < table.values[j - 1]; --j) {
-            std::swap(table.values[j], table.values[j - 1]);
-            std::swap(table.pairs[j], table.pairs[j - 1]);
+    // The full values can be out of order only within a run of equal keys (values within 2^-30
+    // of each other); each run is sorted on its own, so that a list of values that close
+    // together costs a sort, not a quadratic pass.
+    struct Entry
+    {
+        double value;
+        std::uint32_t pair;
+    };
+    std::vector<Entry> run;
+    for (std::size_t start = 0; start < keys.size();) {
+        std::size_t end = start + 1;
+        while (end < keys.size() && ((keys[end] ^ keys[start]) & ~keyPairMask) == 0)
+            ++end;
+        if (end - start > 1) {
+            run.clear();
+            for (std::size_t i = start; i < end; ++i)
+                run.push_back({table.values[i], table.pairs[i]});
+            std::sort(run.begin(), run.end(),
+                      [](const Entry &a, const Entry &b) { return a.value < b.value; });
+            for (std::size_t i = start; i < end; ++i) {
+                table.values[i] = run[i - start].value;
+                table.pairs[i] = run[i - start].pair;
+            }
         }
+        start = end;
     }
     return table;
 }
