@@ -244,7 +244,8 @@ int runCombineCommand(int argc, char **argv)
             return fail(*message);
         setting.highest = std::get<calc::ExactValue>(read);
     }
-    if (compare(setting.lowest, setting.highest) > 0)
+    // With one of them left out, a range that holds nothing is named as such below.
+    if (given("--min") && given("--max") && compare(setting.lowest, setting.highest) > 0)
         return fail("--min " + quote(lowest) + " is above --max " + quote(highest));
     if (given("--parts")) {
         const auto read = wholeNumber(parts, 1, limits::combineHighestParts);
@@ -286,7 +287,19 @@ int runCombineCommand(int argc, char **argv)
             return fail(std::holds_alternative<std::string>(read) ? std::get<std::string>(read)
                                                                   : line + ": no resistance");
         }
-        for (const calc::ExactValue &value : std::get<std::vector<calc::ExactValue>>(list)) {
+        // A list's own values are the range unless --min or --max narrow it: the defaults of
+        // a series would drop a drawer's 0,47 ohms unasked.
+        const auto &listed = std::get<std::vector<calc::ExactValue>>(list);
+        if (listed.empty())
+            return fail("--stock " + quote(stock) + ": no value in it");
+        const auto order = [](const calc::ExactValue &a, const calc::ExactValue &b) {
+            return compare(a, b) < 0;
+        };
+        if (!given("--min"))
+            setting.lowest = *std::min_element(listed.begin(), listed.end(), order);
+        if (!given("--max"))
+            setting.highest = *std::max_element(listed.begin(), listed.end(), order);
+        for (const calc::ExactValue &value : listed) {
             if (compare(value, setting.lowest) >= 0 && compare(value, setting.highest) <= 0)
                 question.values.push_back(value);
         }

@@ -22,7 +22,7 @@ clirun::Run runCombine(const QStringList &arguments,
 QString networkOf(const QJsonValue &network)
 {
     if (network.isDouble())
-        return QString::number(network.toDouble(), 'g', 17);
+        return QString::number(network.toDouble(), 'g', QLocale::FloatingPointShortest);
     const QJsonObject group = network.toObject();
     const bool series = group.contains("series");
     QStringList children;
@@ -79,6 +79,8 @@ void TestCliCombine::initTestCase()
     file("out-of-range.txt", "1M\n2M2\n");
     file("long-line.txt", "1k\n" + QByteArray(300, ' ') + "2k2\n");
     file("huge.txt", QByteArray((1 << 20) + 1, '\n'));
+    file("small.txt", "0R47\n1R\n2R2\n");
+    file("empty.txt", "# nothing yet\n\n");
     QDir(m_dir.path()).mkdir("folder");
 }
 
@@ -94,10 +96,13 @@ void TestCliCombine::json_data()
                                  << 10.0 << QStringList{"68", "P(150 150)"};
     QTest::newRow("957 from E96, a letter code target")
         << QStringList{"--series", "e96", "957R"} << "E96" << 673 << 1.0
-        << QStringList{"953", "S(4.0199999999999996 953)", "S(1 150 806)"};
+        << QStringList{"953", "S(4.02 953)", "S(1 150 806)"};
     QTest::newRow("E24 by default, range and tolerance given")
         << QStringList{"--min", "100", "--max", "1k", "--tolerance", "2,5", "--parts", "2", "4,7k"}
         << "E24" << 25 << 2.5 << QStringList{"1000", "S(1000 1000)"};
+    QTest::newRow("own list: its own range, not the series' default")
+        << QStringList{"--stock", "SMALL", "--parts", "2", "0R7"} << "" << 3 << 5.0
+        << QStringList{"0.47", "P(1 2.2)"};
     QTest::newRow("own list: 5 % unless given")
         << QStringList{"--stock", "DRAWER", "--parts", "2", "1k5"} << "" << 3 << 5.0
         << QStringList{"1000", "P(2200 4700)"};
@@ -111,6 +116,7 @@ void TestCliCombine::json()
     QFETCH(double, tolerance);
     QFETCH(QStringList, best);
     arguments.replaceInStrings("DRAWER", m_dir.filePath("drawer.txt"));
+    arguments.replaceInStrings("SMALL", m_dir.filePath("small.txt"));
     const clirun::Run result = runCombine(QStringList{"--json"} + arguments);
     QCOMPARE(schemacheck::errors(LEDCALC_SCHEMA_DIR "/combine.schema.json", result.out), QString());
     const QJsonObject report = validJson(result);
@@ -249,6 +255,8 @@ void TestCliCombine::errors_data()
         << QStringList{"--stock", "DIR/zero.txt", "75"} << "line 2: \"0\" is not above 0";
     QTest::newRow("line too long")
         << QStringList{"--stock", "DIR/long-line.txt", "75"} << "line 2: longer than 256 bytes";
+    QTest::newRow("a list without values")
+        << QStringList{"--stock", "DIR/empty.txt", "75"} << "empty.txt\": no value in it";
     QTest::newRow("no list value in range")
         << QStringList{"--stock", "DIR/out-of-range.txt", "--max", "100k", "75"}
         << "no value in the range";
