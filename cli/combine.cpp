@@ -180,9 +180,11 @@ int runCombineCommand(int argc, char **argv)
                    "A file of your own values, one per line; # starts a comment (not with "
                    "--series)")
         ->type_name("FILE");
-    app.add_option("--min", lowest, "The lowest value of a part (default 1 ohm)")
+    app.add_option("--min", lowest,
+                   "The lowest value of a part (default 1 ohm; with --stock the lowest listed)")
         ->type_name("VALUE");
-    app.add_option("--max", highest, "The highest value of a part (default 10M)")
+    app.add_option("--max", highest,
+                   "The highest value of a part (default 10M; with --stock the highest listed)")
         ->type_name("VALUE");
     const auto range = [](int highest, int fallback) {
         return ", 1 to " + std::to_string(highest) + " (default " + std::to_string(fallback) + ")";
