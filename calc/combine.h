@@ -55,8 +55,8 @@ std::variant<std::vector<ExactValue>, ValueListProblem> readValueList(std::strin
 // A network of parts: one part, or two or more networks in series or in parallel. Networks
 // from the engine are canonical: no series directly inside a series, no parallel directly
 // inside a parallel, and the children of a group in one order (single parts first, ascending;
-// then groups of fewer parts first, then by their children in turn), so that networks equal up
-// to the order of parts in a group are equal here too.
+// then groups of fewer parts first, a series before a parallel, then by their children in
+// turn), so that networks equal up to the order of parts in a group are equal here too.
 struct Network
 {
     enum class Kind { Part, Series, Parallel };
