@@ -22,4 +22,28 @@ inline constexpr int highestTotal = 100'000;
 // A resistor tolerance is at least 0 and below this, in percent.
 inline constexpr int tolerancePercentBelow = 100;
 
+// Combinations of standard resistors (combine.h).
+// The target: above 0 and at most this, in ohms (1 T ohm).
+inline constexpr std::int64_t combineHighestTargetOhms = 1'000'000'000'000;
+// Parts in one network, 1 to this, and the count when none is given.
+inline constexpr int combineHighestParts = 4;
+inline constexpr int combineDefaultParts = 3;
+// Answers per count of parts, 1 to this, and the number when none is given.
+inline constexpr int combineHighestTop = 20;
+inline constexpr int combineDefaultTop = 3;
+// The range of a series' values when none is given, in ohms.
+inline constexpr std::int64_t combineDefaultLowestOhms = 1;
+inline constexpr std::int64_t combineDefaultHighestOhms = 10'000'000;
+// Distinct values one search draws from: the tables of two-part networks grow with its
+// square (E192 over ten decades has 1921).
+inline constexpr int combineMostValues = 2048;
+// The search's time limit: above 0 and at most this, in seconds; the default in milliseconds.
+inline constexpr int combineLongestTimeLimitSeconds = 3600;
+inline constexpr int combineDefaultTimeLimitMilliseconds = 2000;
+// The tolerance of a list of the user's own values when none is given, in percent.
+inline constexpr int combineStockTolerancePercent = 5;
+// A file of the user's own values: at most this many bytes, and this many bytes on one line.
+inline constexpr int combineStockFileBytes = 1 << 20;
+inline constexpr int combineStockLineBytes = 256;
+
 } // namespace calc::limits

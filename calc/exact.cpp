@@ -285,4 +285,15 @@ int compareProducts(std::initializer_list<Nanos> left, std::initializer_list<Nan
     return cmp(bigLeft, bigRight) < 0 ? -1 : cmp(bigLeft, bigRight) > 0 ? 1 : 0;
 }
 
+std::optional<double> ratingForPower(const mpz_class &numerator, const mpz_class &denominator)
+{
+    // 2 P <= n / 8 exactly when 16 numerator <= n denominator.
+    const mpz_class left = 16 * numerator;
+    for (const int n : ratingEighths) {
+        if (left <= n * denominator)
+            return n / 8.0;
+    }
+    return std::nullopt;
+}
+
 } // namespace calc::detail

@@ -6,8 +6,10 @@
 
 #include <gmpxx.h>
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 // Private to calc: exact quotients of the circuit, rounded once for what is shown. Most stay
@@ -49,6 +51,13 @@ private:
     mpz_class m_bigNumerator;
     mpz_class m_bigDenominator;
 };
+
+// The resistor ratings one buys, in eighths of a watt: 1/8, 1/4, 1/2, 1, 2, 3, 5 and 10 W.
+inline constexpr std::array<int, 8> ratingEighths = {1, 2, 4, 8, 16, 24, 40, 80};
+
+// The smallest rating at least twice the power numerator / denominator W (numerator >= 0,
+// denominator > 0), in watts; nullopt above 5 W.
+std::optional<double> ratingForPower(const mpz_class &numerator, const mpz_class &denominator);
 
 // The sign of (product of left) - (product of right), for non-negative factors, exactly.
 int compareProducts(std::initializer_list<Nanos> left, std::initializer_list<Nanos> right);

@@ -10,8 +10,7 @@ namespace calc {
 std::optional<double> powerRating(Nanovolts resistorNanovolts, StandardValue value,
                                   NanoPercent tolerance)
 {
-    // In eighths of a watt, so that every rating is a whole number.
-    constexpr std::array<int, 8> eighths = {1, 2, 4, 8, 16, 24, 40, 80};
+    // In eighths of a watt (detail::ratingEighths), so that every rating is a whole number.
     // P = v^2 / (R * 10^9 * (1 - t)) for v in nV, R in nano-ohms and 1 - t = (10^11 - t) /
     // 10^11 with t in nanos of a percent; 2 P <= n / 8 exactly when
     // 16 v^2 10^11 <= n R 10^9 (10^11 - t). Beyond 4 * 10^18 nV the power exceeds 10 W for
@@ -30,7 +29,7 @@ std::optional<double> powerRating(Nanovolts resistorNanovolts, StandardValue val
                        !__builtin_mul_overflow(value.nanoOhms(),
                                                Nanos{nanosPerUnit} * (whole - tolerance), &right) &&
                        right < (Nanos{1} << 120);
-    for (const int n : eighths) {
+    for (const int n : detail::ratingEighths) {
         const bool enough = small ? left <= n * right
                                   : detail::compareProducts({16, volts, volts, whole},
                                                             {n, value.nanoOhms(), nanosPerUnit,

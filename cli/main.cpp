@@ -3,6 +3,7 @@
 // values, with the worst case of supply, LEDs and tolerance, for people and for scripts.
 #include "batch.h"
 #include "code.h"
+#include "combine.h"
 #include "output.h"
 #include "report.h"
 
@@ -103,6 +104,8 @@ int main(int argc, char **argv)
 {
     if (argc > 1 && std::string_view(argv[1]) == "code")
         return runCodeCommand(argc - 1, argv + 1);
+    if (argc > 1 && std::string_view(argv[1]) == "combine")
+        return runCombineCommand(argc - 1, argv + 1);
     CLI::App app{"The series resistor for LEDs: the exact value, the neighbouring standard "
                  "values below and above it, the current each gives at nominal and in the worst "
                  "case, its power and rating, its colour bands and which one to buy.",

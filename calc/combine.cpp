@@ -1,0 +1,1080 @@
+// SPDX-License-Identifier: MIT
+#include "combine.h"
+
+#include "eseries.h"
+#include "exact.h"
+
+#include <gmpxx.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <span>
+#include <utility>
+
+// The search: every network of k parts is some outer steps (in series or in parallel with a
+// known sub-network) around one last sub-network drawn from a sorted table: the values
+// themselves, or every sum or every parallel value of two of them. The outer steps fix the
+// value the last sub-network should have; a search in the sorted table finds it, and since a
+// network grows with every part, the candidates get worse on both sides of that place. Doubles
+// only find the place and skip what is plainly worse; whatever might enter the best is ranked
+// with exact rationals.
+namespace calc {
+
+namespace {
+
+constexpr std::int64_t percentNanos = 100 * nanosPerUnit; // 100 % in nanos of a percent
+
+mpq_class rationalOf(const ExactValue &value)
+{
+    mpq_class result{mpz_class(static_cast<long>(value.digits))};
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(value.exponent)));
+    if (value.exponent >= 0)
+        result *= power;
+    else
+        result /= power;
+    result.canonicalize();
+    return result;
+}
+
+double nearestOf(const mpq_class &value)
+{
+    const mpz_class &numerator = value.get_num();
+    if (numerator < 0)
+        return -detail::nearestDouble(-numerator, value.get_den());
+    return detail::nearestDouble(numerator, value.get_den());
+}
+
+// ---- exact fractions in 128 bits, for the many networks that only tie ----------------------
+
+using Wide = unsigned __int128;
+
+// a x b compared with c x d, exactly, through 256-bit products.
+int compareProducts(Wide a, Wide b, Wide c, Wide d)
+{
+    const auto product = [](Wide x, Wide y) {
+        const Wide mask = ~std::uint64_t{0};
+        const Wide x0 = x & mask, x1 = x >> 64, y0 = y & mask, y1 = y >> 64;
+        const Wide low = x0 * y0;
+        const Wide middleA = x0 * y1;
+        const Wide middleB = x1 * y0;
+        const Wide middle = (low >> 64) + (middleA & mask) + (middleB & mask);
+        const Wide high = x1 * y1 + (middleA >> 64) + (middleB >> 64) + (middle >> 64);
+        return std::pair<Wide, Wide>{high, (middle << 64) | (low & mask)};
+    };
+    const auto left = product(a, b);
+    const auto right = product(c, d);
+    return left < right ? -1 : (left > right ? 1 : 0);
+}
+
+// p / q, not reduced.
+struct Fraction
+{
+    Wide p = 0;
+    Wide q = 1;
+};
+
+Fraction inSeries(Fraction a, Fraction b)
+{
+    return {a.p * b.q + b.p * a.q, a.q * b.q};
+}
+
+Fraction inParallel(Fraction a, Fraction b)
+{
+    return {a.p * b.p, a.p * b.q + b.p * a.q};
+}
+
+// The values and the target as whole multiples of one unit, where they are below 2^30 in it:
+// then every network of up to four parts and its distance to the target stay within 128 bits
+// (at most 4 x 2^120), and their comparisons within 256.
+struct Wholes
+{
+    bool usable = false;
+    std::vector<std::uint64_t> values;
+    Wide target = 0;
+};
+
+Wholes wholesOf(std::span<const ExactValue> values, const ExactValue &target)
+{
+    Wholes wholes;
+    int unit = target.normalized().exponent;
+    for (const ExactValue &value : values)
+        unit = std::min(unit, value.normalized().exponent);
+    constexpr std::uint64_t limit = std::uint64_t{1} << 30;
+    const auto scaled = [unit](const ExactValue &value) -> std::optional<std::uint64_t> {
+        const ExactValue normal = value.normalized();
+        auto digits = static_cast<std::uint64_t>(normal.digits);
+        for (int i = unit; i < normal.exponent; ++i) {
+            digits *= 10;
+            if (digits >= limit)
+                return std::nullopt;
+        }
+        return digits < limit ? std::optional(digits) : std::nullopt;
+    };
+    for (const ExactValue &value : values) {
+        const auto whole = scaled(value);
+        if (!whole)
+            return wholes;
+        wholes.values.push_back(*whole);
+    }
+    const auto whole = scaled(target);
+    if (!whole)
+        return wholes;
+    wholes.target = *whole;
+    wholes.usable = true;
+    return wholes;
+}
+
+// ---- networks of value indices, as the search builds them --------------------------------
+
+// A node of a network whose parts are indices into the sorted distinct values.
+struct Node
+{
+    Network::Kind kind = Network::Kind::Part;
+    int index = 0; // Part only
+    std::vector<Node> children;
+    int parts = 1;
+};
+
+Node leaf(int index)
+{
+    return Node{Network::Kind::Part, index, {}, 1};
+}
+
+Node group(Network::Kind kind, Node first, Node second)
+{
+    Node node{kind, 0, {}, first.parts + second.parts};
+    node.children.push_back(std::move(first));
+    node.children.push_back(std::move(second));
+    return node;
+}
+
+// Single parts first, fewer parts first; then series before parallel; then the parts' values, or
+// the children in turn.
+int compareNodes(const Node &a, const Node &b)
+{
+    if (a.parts != b.parts)
+        return a.parts < b.parts ? -1 : 1;
+    if (a.kind != b.kind)
+        return a.kind < b.kind ? -1 : 1;
+    if (a.kind == Network::Kind::Part)
+        return a.index < b.index ? -1 : (a.index > b.index ? 1 : 0);
+    const std::size_t common = std::min(a.children.size(), b.children.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        if (const int order = compareNodes(a.children[i], b.children[i]))
+            return order;
+    }
+    return a.children.size() < b.children.size() ? -1
+                                                 : (a.children.size() > b.children.size() ? 1 : 0);
+}
+
+// A series inside a series (a parallel inside a parallel) merged into it, every group's
+// children in order: one form for networks equal up to the order of parts in a group.
+void canonicalize(Node &node)
+{
+    if (node.kind == Network::Kind::Part)
+        return;
+    std::vector<Node> flat;
+    for (Node &child : node.children) {
+        canonicalize(child);
+        if (child.kind == node.kind) {
+            for (Node &grandchild : child.children)
+                flat.push_back(std::move(grandchild));
+        } else {
+            flat.push_back(std::move(child));
+        }
+    }
+    std::sort(flat.begin(), flat.end(),
+              [](const Node &a, const Node &b) { return compareNodes(a, b) < 0; });
+    node.children = std::move(flat);
+}
+
+mpq_class exactValue(const Node &node, std::span<const mpq_class> values)
+{
+    if (node.kind == Network::Kind::Part)
+        return values[static_cast<std::size_t>(node.index)];
+    mpq_class sum = 0;
+    for (const Node &child : node.children) {
+        if (node.kind == Network::Kind::Series)
+            sum += exactValue(child, values);
+        else
+            sum += 1 / exactValue(child, values);
+    }
+    return node.kind == Network::Kind::Series ? sum : mpq_class(1 / sum);
+}
+
+Fraction fractionOf(const Node &node, const Wholes &wholes)
+{
+    if (node.kind == Network::Kind::Part)
+        return {wholes.values[static_cast<std::size_t>(node.index)], 1};
+    Fraction result = fractionOf(node.children.front(), wholes);
+    for (std::size_t i = 1; i < node.children.size(); ++i) {
+        const Fraction child = fractionOf(node.children[i], wholes);
+        result = node.kind == Network::Kind::Series ? inSeries(result, child)
+                                                    : inParallel(result, child);
+    }
+    return result;
+}
+
+// The start of a network's canonical order: its kind and its smallest part directly in the
+// top group (none: above every index). A larger one here is a later network.
+struct Lead
+{
+    int kind = 0;
+    int leaf = std::numeric_limits<int>::max();
+    auto operator<=>(const Lead &) const = default;
+};
+
+Lead leadOf(const Node &node)
+{
+    Lead lead{static_cast<int>(node.kind), node.index};
+    if (node.kind != Network::Kind::Part) {
+        const Node &first = node.children.front();
+        lead.leaf =
+            first.kind == Network::Kind::Part ? first.index : std::numeric_limits<int>::max();
+    }
+    return lead;
+}
+
+// ---- the best networks of one count ------------------------------------------------------
+
+struct Candidate
+{
+    Node network;
+    mpq_class value;
+    mpq_class distance; // |value - target|
+};
+
+// Ordered by distance, then the lower value, then the canonical order.
+bool better(const Candidate &a, const Candidate &b)
+{
+    if (const int order = cmp(a.distance, b.distance))
+        return order < 0;
+    if (const int order = cmp(a.value, b.value))
+        return order < 0;
+    return compareNodes(a.network, b.network) < 0;
+}
+
+class Best
+{
+public:
+    Best(std::size_t size, const mpq_class &target, const Wholes &wholes)
+        : m_size(size), m_target(target), m_wholes(wholes)
+    {
+    }
+
+    // Whether a network of this exact value and lead cannot enter, decided in 128 bits; false
+    // when that cannot tell.
+    bool rejects(const Fraction &value, const Lead &lead) const
+    {
+        if (!m_last)
+            return false;
+        const Wide targetTimesQ = m_wholes.target * value.q;
+        const Wide distance =
+            value.p > targetTimesQ ? value.p - targetTimesQ : targetTimesQ - value.p;
+        if (const int order = compareProducts(distance, m_last->value.q, m_last->distance, value.q))
+            return order > 0;
+        if (const int order = compareProducts(value.p, m_last->value.q, m_last->value.p, value.q))
+            return order > 0;
+        return lead > m_last->lead;
+    }
+
+    // Whether a network at this (approximate) distance might still enter.
+    bool open(double distance, double margin) const
+    {
+        return m_list.size() < m_size || distance <= m_worst + margin;
+    }
+
+    void offer(Node network, std::span<const mpq_class> values)
+    {
+        canonicalize(network);
+        Candidate candidate{std::move(network), {}, {}};
+        candidate.value = exactValue(candidate.network, values);
+        candidate.distance = abs(candidate.value - m_target);
+        if (m_list.size() == m_size && !better(candidate, m_list.back()))
+            return;
+        for (const Candidate &held : m_list) {
+            if (held.value == candidate.value && compareNodes(held.network, candidate.network) == 0)
+                return;
+        }
+        const auto place = std::upper_bound(m_list.begin(), m_list.end(), candidate, better);
+        m_list.insert(place, std::move(candidate));
+        if (m_list.size() > m_size)
+            m_list.pop_back();
+        if (m_list.size() == m_size) {
+            m_worst = nearestOf(m_list.back().distance);
+            if (m_wholes.usable) {
+                const Node &last = m_list.back().network;
+                Last quick{fractionOf(last, m_wholes), 0, leadOf(last)};
+                const Wide targetTimesQ = m_wholes.target * quick.value.q;
+                quick.distance = quick.value.p > targetTimesQ ? quick.value.p - targetTimesQ
+                                                              : targetTimesQ - quick.value.p;
+                m_last = quick;
+            }
+        }
+    }
+
+    const std::vector<Candidate> &list() const { return m_list; }
+    bool full() const { return m_list.size() == m_size; }
+    double worst() const { return m_worst; }
+
+private:
+    std::size_t m_size;
+    mpq_class m_target;
+    const Wholes &m_wholes;
+    std::vector<Candidate> m_list;
+    double m_worst = std::numeric_limits<double>::infinity();
+    // The last of a full list in 128 bits, where the values allow.
+    struct Last
+    {
+        Fraction value;
+        Wide distance;
+        Lead lead;
+    };
+    std::optional<Last> m_last;
+};
+
+// ---- sorted tables of sub-networks ---------------------------------------------------------
+
+enum class Op { Series, Parallel };
+
+double apply(Op op, double y, double c)
+{
+    return op == Op::Series ? y + c : y * c / (y + c);
+}
+
+// The value y must have for apply(op, y, c) to be t; -inf when every y gives more than t,
+// +inf when every y gives less.
+double solve(Op op, double t, double c)
+{
+    if (std::isinf(t))
+        return t;
+    if (op == Op::Series)
+        return t - c;
+    if (t <= 0)
+        return -std::numeric_limits<double>::infinity();
+    if (t >= c)
+        return std::numeric_limits<double>::infinity();
+    return t * c / (c - t);
+}
+
+// The values themselves, or every sum or parallel value of two of them, ascending.
+struct Table
+{
+    Network::Kind kind = Network::Kind::Part;
+    std::vector<double> values;
+    std::vector<std::uint32_t> pairs; // first | second << pairShift
+
+    static constexpr int pairShift = 11;
+    static constexpr std::uint32_t pairMask = (1u << pairShift) - 1;
+    static_assert(limits::combineMostValues <= (1 << pairShift));
+
+    Fraction fraction(std::size_t at, const Wholes &wholes) const
+    {
+        if (kind == Network::Kind::Part)
+            return {wholes.values[at], 1};
+        const Fraction first{wholes.values[pairs[at] & pairMask], 1};
+        const Fraction second{wholes.values[pairs[at] >> pairShift], 1};
+        return kind == Network::Kind::Series ? inSeries(first, second) : inParallel(first, second);
+    }
+
+    // The smallest part the entry puts straight into a group of this kind, or none.
+    int leafInto(std::size_t at, Network::Kind group) const
+    {
+        if (kind == Network::Kind::Part)
+            return static_cast<int>(at);
+        if (kind == group)
+            return static_cast<int>(pairs[at] & pairMask); // the pair is ascending
+        return std::numeric_limits<int>::max();
+    }
+
+    Node node(std::size_t at) const
+    {
+        if (kind == Network::Kind::Part)
+            return leaf(static_cast<int>(at));
+        return group(kind, leaf(static_cast<int>(pairs[at] & pairMask)),
+                     leaf(static_cast<int>(pairs[at] >> pairShift)));
+    }
+};
+
+Table singles(std::span<const double> values)
+{
+    Table table;
+    table.values.assign(values.begin(), values.end());
+    return table;
+}
+
+// Sorting the pairs is most of the work of the tables, so each pair is one 64-bit key: its
+// value's bits (a positive double orders as its bits do) with the lowest 22 bits of the
+// mantissa giving way to the pair, sorted by radix; a last pass puts the few neighbours in
+// order that only those bits tell apart.
+constexpr int keyPairBits = 2 * Table::pairShift;
+constexpr std::uint64_t keyPairMask = (std::uint64_t{1} << keyPairBits) - 1;
+
+void radixSort(std::vector<std::uint64_t> &keys)
+{
+    // The pair's bits need no order (the last pass of pairTable() orders by full values):
+    // three digits of 14 bits cover the other 42. Every count first, in one reading.
+    constexpr int digitBits = 14;
+    constexpr int digits = 3;
+    static_assert(keyPairBits + digits * digitBits == 64);
+    constexpr std::size_t buckets = std::size_t{1} << digitBits;
+    std::vector<std::size_t> counts(digits * buckets, 0);
+    for (const std::uint64_t key : keys) {
+        for (int digit = 0; digit < digits; ++digit)
+            ++counts[digit * buckets +
+                     ((key >> (keyPairBits + digit * digitBits)) & (buckets - 1))];
+    }
+    std::vector<std::uint64_t> other(keys.size());
+    for (int digit = 0; digit < digits; ++digit) {
+        const auto first = counts.begin() + static_cast<std::ptrdiff_t>(digit * buckets);
+        if (std::find(first, first + buckets, keys.size()) != first + buckets)
+            continue; // one bucket holds every key: this digit orders nothing
+        std::size_t start = 0;
+        for (auto count = first; count != first + buckets; ++count)
+            start += std::exchange(*count, start);
+        const int shift = keyPairBits + digit * digitBits;
+        for (const std::uint64_t key : keys)
+            other[first[static_cast<std::ptrdiff_t>((key >> shift) & (buckets - 1))]++] = key;
+        keys.swap(other);
+    }
+}
+
+Table pairTable(std::span<const double> values, Op op)
+{
+    const std::size_t n = values.size();
+    std::vector<std::uint64_t> keys;
+    keys.reserve(n * (n + 1) / 2);
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = i; j < n; ++j) {
+            const double value = apply(op, values[i], values[j]);
+            keys.push_back((std::bit_cast<std::uint64_t>(value) & ~keyPairMask) |
+                           (i | (j << Table::pairShift)));
+        }
+    }
+    radixSort(keys);
+    Table table;
+    table.kind = op == Op::Series ? Network::Kind::Series : Network::Kind::Parallel;
+    table.values.reserve(keys.size());
+    table.pairs.reserve(keys.size());
+    for (const std::uint64_t key : keys) {
+        const auto pair = static_cast<std::uint32_t>(key & keyPairMask);
+        table.values.push_back(
+            apply(op, values[pair & Table::pairMask], values[pair >> Table::pairShift]));
+        table.pairs.push_back(pair);
+    }
+    // The full values can be out of order only within a run of equal keys (values within 2^-30
+    // of each other); each run is sorted on its own, so that a list of values that close
+    // together costs a sort, not a quadratic pass.
+    struct Entry
+    {
+        double value;
+        std::uint32_t pair;
+    };
+    std::vector<Entry> run;
+    for (std::size_t start = 0; start < keys.size();) {
+        std::size_t end = start + 1;
+        while (end < keys.size() && ((keys[end] ^ keys[start]) & ~keyPairMask) == 0)
+            ++end;
+        if (end - start > 1) {
+            run.clear();
+            for (std::size_t i = start; i < end; ++i)
+                run.push_back({table.values[i], table.pairs[i]});
+            std::sort(run.begin(), run.end(),
+                      [](const Entry &a, const Entry &b) { return a.value < b.value; });
+            for (std::size_t i = start; i < end; ++i) {
+                table.values[i] = run[i - start].value;
+                table.pairs[i] = run[i - start].pair;
+            }
+        }
+        start = end;
+    }
+    return table;
+}
+
+// The first place in the table whose value is not below y, found by galloping from the last
+// place: successive searches of one loop land near each other.
+class Cursor
+{
+public:
+    explicit Cursor(const std::vector<double> &values) : m_values(values) {}
+
+    std::size_t find(double y)
+    {
+        const std::size_t n = m_values.size();
+        if (!(y > -std::numeric_limits<double>::infinity()))
+            return m_at = 0;
+        std::size_t low = 0;
+        std::size_t high = n;
+        if (m_at < n && m_values[m_at] < y) {
+            std::size_t step = 1;
+            low = m_at + 1;
+            while (low + step <= n && m_values[low + step - 1] < y) {
+                low += step;
+                step *= 2;
+            }
+            high = std::min(n, low + step);
+        } else if (m_at > 0) {
+            std::size_t step = 1;
+            high = m_at;
+            while (high >= step && !(m_values[high - step] < y)) {
+                high -= step;
+                step *= 2;
+            }
+            low = high >= step ? high - step + 1 : 0;
+        }
+        m_at = static_cast<std::size_t>(
+            std::lower_bound(m_values.begin() + static_cast<std::ptrdiff_t>(low),
+                             m_values.begin() + static_cast<std::ptrdiff_t>(high), y) -
+            m_values.begin());
+        return m_at;
+    }
+
+private:
+    const std::vector<double> &m_values;
+    std::size_t m_at = 0;
+};
+
+// One step outside the last sub-network: in series or in parallel with entry `at` of a table.
+struct Step
+{
+    Op op;
+    double value;
+    const Table *table;
+    std::size_t at;
+};
+
+class Search
+{
+public:
+    Search(const mpq_class &target, std::span<const mpq_class> exact, const Wholes &wholes,
+           std::size_t top, std::chrono::steady_clock::time_point deadline, std::stop_token stop)
+        : m_targetDouble(nearestOf(target)), m_exact(exact), m_wholes(wholes), m_top(top),
+          m_deadline(deadline), m_stop(std::move(stop))
+    {
+    }
+
+    // Every network of `steps` (outermost first) around an entry of the table.
+    void around(std::span<const Step> steps, const Table &table, Cursor &cursor, Best &best)
+    {
+        double wanted = m_targetDouble;
+        for (const Step &step : steps)
+            wanted = solve(step.op, wanted, step.value);
+        const std::size_t at = cursor.find(wanted);
+        walk(steps, table, at, -1, best);
+        walk(steps, table, at, +1, best);
+    }
+
+    // Whether to go on: false once the time is up or a stop was asked for, checked now and
+    // then.
+    bool going()
+    {
+        if (m_stopped)
+            return false;
+        if (++m_ticks % 256 != 0)
+            return true;
+        if (m_stop.stop_requested() || std::chrono::steady_clock::now() >= m_deadline)
+            m_stopped = true;
+        return !m_stopped;
+    }
+
+    bool stopped() const { return m_stopped; }
+
+    // The slack of a double against the exact distance: far beyond the rounding of a few
+    // operations on doubles.
+    double margin(double value) const { return 1e-12 * std::max(value, m_targetDouble); }
+
+    double target() const { return m_targetDouble; }
+
+private:
+    double valueOf(std::span<const Step> steps, double y) const
+    {
+        for (auto step = steps.rbegin(); step != steps.rend(); ++step)
+            y = apply(step->op, y, step->value);
+        return y;
+    }
+
+    Fraction fraction(std::span<const Step> steps, const Table &table, std::size_t at) const
+    {
+        Fraction value = table.fraction(at, m_wholes);
+        for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+            const Fraction known = step->table->fraction(step->at, m_wholes);
+            value = step->op == Op::Series ? inSeries(known, value) : inParallel(known, value);
+        }
+        return value;
+    }
+
+    // The lead of the network's canonical form (see leadOf), without building it. Inner steps
+    // change kind from the outer ones, so only the outermost step and what it holds directly
+    // count.
+    static Lead lead(std::span<const Step> steps, const Table &table, std::size_t at)
+    {
+        if (steps.empty())
+            return {static_cast<int>(table.kind), static_cast<int>(at)};
+        const Network::Kind kind =
+            steps[0].op == Op::Series ? Network::Kind::Series : Network::Kind::Parallel;
+        int leaf = steps[0].table->leafInto(steps[0].at, kind);
+        if (steps.size() == 1)
+            leaf = std::min(leaf, table.leafInto(at, kind));
+        return {static_cast<int>(kind), leaf};
+    }
+
+    // From `at` (downwards from at - 1 when direction is -1) while a network may enter: at
+    // most `top` of them, and all of the last value among them, since on one side they only
+    // get worse.
+    void walk(std::span<const Step> steps, const Table &table, std::size_t at, int direction,
+              Best &best)
+    {
+        std::size_t offered = 0;
+        double last = 0;
+        std::size_t place = at;
+        while (true) {
+            if (direction < 0) {
+                if (place == 0)
+                    return;
+                --place;
+            } else if (place >= table.values.size()) {
+                return;
+            }
+            const double value = valueOf(steps, table.values[place]);
+            const double slack = margin(value);
+            if (offered >= m_top && std::abs(value - last) > slack)
+                return;
+            if (!best.open(std::abs(value - m_targetDouble), slack))
+                return;
+            if (m_wholes.usable && best.full() &&
+                best.rejects(fraction(steps, table, place), lead(steps, table, place))) {
+                ++offered;
+                last = value;
+                if (direction > 0)
+                    ++place;
+                continue;
+            }
+            Node network = table.node(place);
+            for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+                network =
+                    group(step->op == Op::Series ? Network::Kind::Series : Network::Kind::Parallel,
+                          step->table->node(step->at), std::move(network));
+            }
+            best.offer(std::move(network), m_exact);
+            ++offered;
+            last = value;
+            if (direction > 0)
+                ++place;
+        }
+    }
+
+    double m_targetDouble;
+    std::span<const mpq_class> m_exact;
+    const Wholes &m_wholes;
+    std::size_t m_top;
+    std::chrono::steady_clock::time_point m_deadline;
+    std::stop_token m_stop;
+    std::uint64_t m_ticks = 0;
+    bool m_stopped = false;
+};
+
+Network networkOf(const Node &node, std::span<const ExactValue> values)
+{
+    Network network;
+    network.kind = node.kind;
+    if (node.kind == Network::Kind::Part) {
+        network.ohms = values[static_cast<std::size_t>(node.index)];
+        return network;
+    }
+    for (const Node &child : node.children)
+        network.children.push_back(networkOf(child, values));
+    return network;
+}
+
+// The power in each part, depth first, for the current through the node (amperes).
+void partPowers(const Node &node, const mpq_class &current, std::span<const mpq_class> values,
+                std::vector<mpq_class> &powers)
+{
+    if (node.kind == Network::Kind::Part) {
+        powers.push_back(current * current * values[static_cast<std::size_t>(node.index)]);
+        return;
+    }
+    if (node.kind == Network::Kind::Series) {
+        for (const Node &child : node.children)
+            partPowers(child, current, values, powers);
+        return;
+    }
+    const mpq_class voltage = current * exactValue(node, values);
+    for (const Node &child : node.children)
+        partPowers(child, mpq_class(voltage / exactValue(child, values)), values, powers);
+}
+
+} // namespace
+
+// ---- the public functions ----------------------------------------------------------------
+
+std::optional<ValueSeries> valueSeriesByName(std::string_view name)
+{
+    static constexpr std::array<std::string_view, 8> names = {"E1",  "E3",  "E6",  "E12",
+                                                              "E24", "E48", "E96", "E192"};
+    if (name.size() < 2 || (name[0] != 'E' && name[0] != 'e'))
+        return std::nullopt;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (name.substr(1) == names[i].substr(1))
+            return static_cast<ValueSeries>(i);
+    }
+    return std::nullopt;
+}
+
+std::string_view valueSeriesName(ValueSeries series)
+{
+    static constexpr std::array<std::string_view, 8> names = {"E1",  "E3",  "E6",  "E12",
+                                                              "E24", "E48", "E96", "E192"};
+    return names[static_cast<std::size_t>(series)];
+}
+
+std::int64_t valueSeriesTolerance(ValueSeries series)
+{
+    // In thousandths of a percent: 20, 20, 20, 10, 5, 2, 1, 0,5 %.
+    static constexpr std::array<std::int64_t, 8> thousandths = {20'000, 20'000, 20'000, 10'000,
+                                                                5'000,  2'000,  1'000,  500};
+    return thousandths[static_cast<std::size_t>(series)] * 1'000'000;
+}
+
+namespace {
+
+// The mantissas of one decade with the exponent that makes the first 1,0.
+std::pair<std::vector<int>, int> decadeOf(ValueSeries series)
+{
+    switch (series) {
+    case ValueSeries::E1:
+        return {{10}, -1};
+    case ValueSeries::E3:
+        return {{10, 22, 47}, -1};
+    default:
+        break;
+    }
+    const auto eseries = static_cast<ESeries>(static_cast<int>(series) - 2);
+    const std::span<const int> mantissas = seriesMantissas(eseries);
+    return {{mantissas.begin(), mantissas.end()}, 1 - significantDigits(eseries)};
+}
+
+} // namespace
+
+std::vector<ExactValue> seriesValues(ValueSeries series, const ExactValue &lowest,
+                                     const ExactValue &highest)
+{
+    std::vector<ExactValue> values;
+    const mpq_class low = rationalOf(lowest);
+    const mpq_class high = rationalOf(highest);
+    if (high <= 0 || low > high)
+        return values;
+    const auto [mantissas, shift] = decadeOf(series);
+    // The decades that may touch the range; below 10^-3 ohms no code reads a value.
+    const int first =
+        low > 0 ? std::max(-4, static_cast<int>(std::floor(std::log10(lowest.toDouble())))) : -4;
+    const int last = std::min(20, static_cast<int>(std::floor(std::log10(highest.toDouble()))));
+    for (int decade = first - 1; decade <= last + 1; ++decade) {
+        for (const int mantissa : mantissas) {
+            const ExactValue value{mantissa, decade + shift};
+            const mpq_class exact = rationalOf(value);
+            if (exact >= low && exact <= high)
+                values.push_back(value.normalized());
+        }
+    }
+    return values;
+}
+
+std::variant<ExactValue, CodeProblem> readResistance(std::string_view text)
+{
+    auto readings = readCode(text);
+    if (auto *problem = std::get_if<CodeProblem>(&readings))
+        return *problem;
+    for (const CodeReading &reading : std::get<std::vector<CodeReading>>(readings)) {
+        if (reading.form == CodeForm::Plain || reading.form == CodeForm::Letter)
+            return reading.ohms;
+    }
+    CodeProblem problem;
+    problem.kind = CodeProblem::Kind::NotACode;
+    problem.word = std::string(text);
+    return problem;
+}
+
+std::variant<std::vector<ExactValue>, ValueListProblem> readValueList(std::string_view text)
+{
+    std::vector<ExactValue> values;
+    int number = 0;
+    while (!text.empty()) {
+        ++number;
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        if (const std::size_t comment = line.find('#'); comment != std::string_view::npos)
+            line = line.substr(0, comment);
+        constexpr std::string_view blanks = " \t\r";
+        const std::size_t start = line.find_first_not_of(blanks);
+        if (start == std::string_view::npos)
+            continue;
+        line = line.substr(start, line.find_last_not_of(blanks) - start + 1);
+        auto read = readResistance(line);
+        if (auto *problem = std::get_if<CodeProblem>(&read))
+            return ValueListProblem{number, *problem};
+        const ExactValue value = std::get<ExactValue>(read);
+        if (value.digits <= 0) {
+            CodeProblem problem;
+            problem.kind = CodeProblem::Kind::NotACode;
+            return ValueListProblem{number, problem};
+        }
+        values.push_back(value);
+    }
+    return values;
+}
+
+std::vector<ExactValue> Network::parts() const
+{
+    if (kind == Kind::Part)
+        return {ohms};
+    std::vector<ExactValue> all;
+    for (const Network &child : children) {
+        const std::vector<ExactValue> inner = child.parts();
+        all.insert(all.end(), inner.begin(), inner.end());
+    }
+    return all;
+}
+
+int arrangementCount(int parts)
+{
+    static constexpr std::array<int, 5> counts = {0, 1, 2, 4, 10};
+    return parts >= 1 && parts <= 4 ? counts[static_cast<std::size_t>(parts)] : 0;
+}
+
+std::variant<CombineAnswer, CombineProblem> combine(const CombineQuestion &question,
+                                                    std::stop_token stop)
+{
+    const mpq_class target = rationalOf(question.target);
+    if (target <= 0 ||
+        target > mpq_class(mpz_class(std::to_string(limits::combineHighestTargetOhms))))
+        return CombineProblem::TargetOutOfRange;
+    if (question.maxParts < 1 || question.maxParts > limits::combineHighestParts)
+        return CombineProblem::PartsOutOfRange;
+    if (question.top < 1 || question.top > limits::combineHighestTop)
+        return CombineProblem::TopOutOfRange;
+    if (question.tolerance < 0 ||
+        question.tolerance >= limits::tolerancePercentBelow * nanosPerUnit)
+        return CombineProblem::ToleranceOutOfRange;
+    if (question.drive && question.drive->nanos <= 0)
+        return CombineProblem::DriveOutOfRange;
+    if (question.timeLimit <= std::chrono::nanoseconds::zero() ||
+        question.timeLimit > std::chrono::seconds(limits::combineLongestTimeLimitSeconds))
+        return CombineProblem::TimeLimitOutOfRange;
+
+    // The distinct values, ascending.
+    std::vector<std::pair<mpq_class, ExactValue>> sorted;
+    for (const ExactValue &value : question.values) {
+        if (value.digits > 0)
+            sorted.emplace_back(rationalOf(value), value.normalized());
+    }
+    std::sort(sorted.begin(), sorted.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    sorted.erase(std::unique(sorted.begin(), sorted.end(),
+                             [](const auto &a, const auto &b) { return a.first == b.first; }),
+                 sorted.end());
+    if (sorted.empty())
+        return CombineProblem::NoValues;
+    if (sorted.size() > static_cast<std::size_t>(limits::combineMostValues))
+        return CombineProblem::TooManyValues;
+    std::vector<mpq_class> exact;
+    std::vector<ExactValue> values;
+    std::vector<double> doubles;
+    for (const auto &[rational, value] : sorted) {
+        exact.push_back(rational);
+        values.push_back(value);
+        doubles.push_back(nearestOf(rational));
+    }
+
+    const auto deadline = std::chrono::steady_clock::now() + question.timeLimit;
+    const auto top = static_cast<std::size_t>(question.top);
+    const Wholes wholes = wholesOf(values, question.target);
+    Search search(target, exact, wholes, top, deadline, std::move(stop));
+    std::vector<Best> best;
+    for (int k = 1; k <= question.maxParts; ++k)
+        best.emplace_back(top, target, wholes);
+
+    const Table one = singles(doubles);
+    const int n = static_cast<int>(doubles.size());
+    const double t = search.target();
+    {
+        Cursor cursor(one.values);
+        search.around({}, one, cursor, best[0]);
+    }
+    // Two and three parts: a value in series or in parallel with a value, a sum or a parallel
+    // pair.
+    if (question.maxParts >= 2) {
+        for (const Op op : {Op::Series, Op::Parallel}) {
+            Cursor cursor(one.values);
+            for (int a = 0; a < n && search.going(); ++a) {
+                const std::array<Step, 1> steps{{{op, doubles[static_cast<std::size_t>(a)], &one,
+                                                  static_cast<std::size_t>(a)}}};
+                search.around(steps, one, cursor, best[1]);
+            }
+        }
+    }
+    Table sums;
+    Table parallels;
+    if (question.maxParts >= 3 && !search.stopped()) {
+        sums = pairTable(doubles, Op::Series);
+        parallels = pairTable(doubles, Op::Parallel);
+        for (const Op op : {Op::Series, Op::Parallel}) {
+            for (const Table *table : {&sums, &parallels}) {
+                Cursor cursor(table->values);
+                for (int a = 0; a < n && search.going(); ++a) {
+                    const std::array<Step, 1> steps{{{op, doubles[static_cast<std::size_t>(a)],
+                                                      &one, static_cast<std::size_t>(a)}}};
+                    search.around(steps, *table, cursor, best[2]);
+                }
+            }
+        }
+    }
+    if (question.maxParts >= 4 && !search.stopped()) {
+        Best &four = best[3];
+        // Whether every network whose value lies beyond `bound` (above it when the sign is +1)
+        // is farther from the target than the fourth-part list's last: then a loop can skip
+        // or end.
+        const auto farAbove = [&](double bound) {
+            return four.full() && bound - t > four.worst() + search.margin(bound);
+        };
+        const auto farBelow = [&](double bound) {
+            return four.full() && t - bound > four.worst() + search.margin(t);
+        };
+        // A pair in series or in parallel with a pair. Of a sum and a parallel pair the outer
+        // one is the table with fewer entries on the side of the target that can reach it.
+        for (const Op op : {Op::Series, Op::Parallel}) {
+            for (const Table *outer : {&sums, &parallels}) {
+                for (const Table *inner : {&sums, &parallels}) {
+                    if (outer != inner && outer == (op == Op::Series ? &parallels : &sums))
+                        continue;
+                    // Two pairs from one table: x is the smaller of the two, so x + y >= 2 x
+                    // and x || y >= x / 2.
+                    const bool same = outer == inner;
+                    Cursor cursor(inner->values);
+                    // Whether the loop over x, ascending, may end here; false for one x skipped
+                    // or searched.
+                    const auto visit = [&](std::size_t x) {
+                        const double vx = outer->values[x];
+                        // x + y exceeds x and stays below x + the largest y; x || y stays below x
+                        // and exceeds x || the smallest y.
+                        if (op == Op::Series) {
+                            if (farAbove(same ? 2 * vx : vx))
+                                return true;
+                            if (farBelow(vx + inner->values.back()))
+                                return false;
+                        } else {
+                            if ((same && farAbove(vx / 2)) ||
+                                farAbove(apply(Op::Parallel, vx, inner->values.front())))
+                                return true;
+                            if (farBelow(vx))
+                                return false;
+                        }
+                        const std::array<Step, 1> steps{{{op, vx, outer, x}}};
+                        search.around(steps, *inner, cursor, four);
+                        return false;
+                    };
+                    // A sparse pass first: where the networks improve steadily with x (a target
+                    // beyond them all), the full pass then skips nearly every x instead of
+                    // ranking each one exactly.
+                    constexpr std::size_t stride = 64;
+                    for (std::size_t x = outer->values.size(); x > 0 && search.going();) {
+                        x = x > stride ? x - stride : 0;
+                        visit(x);
+                    }
+                    for (std::size_t x = 0; x < outer->values.size() && search.going(); ++x) {
+                        if (visit(x))
+                            break;
+                    }
+                }
+            }
+        }
+        // a in series with b in parallel with a pair, and the other way round. In
+        // a + (b || c || d) b is the smallest of the three, so b / 3 <= b || c || d <= b; in
+        // a || (b + c + d) the largest, so b <= b + c + d <= 3 b.
+        for (const Op op : {Op::Series, Op::Parallel}) {
+            const Op innerOp = op == Op::Series ? Op::Parallel : Op::Series;
+            for (const Table *table : {&sums, &parallels}) {
+                const bool three = table->kind == (op == Op::Series ? Network::Kind::Parallel
+                                                                    : Network::Kind::Series);
+                Cursor cursor(table->values);
+                for (int a = 0; a < n && search.going(); ++a) {
+                    const double va = doubles[static_cast<std::size_t>(a)];
+                    // a + (anything) exceeds a; a || (anything) stays below a.
+                    if (op == Op::Series && farAbove(va))
+                        break;
+                    if (op == Op::Parallel && farBelow(va))
+                        continue;
+                    for (int b = 0; b < n && search.going(); ++b) {
+                        const double vb = doubles[static_cast<std::size_t>(b)];
+                        // a + (b || y) stays below a + b; a || (b + y) exceeds a || b.
+                        if (op == Op::Series) {
+                            if (farBelow(va + vb))
+                                continue;
+                            if (three && farAbove(va + vb / 3))
+                                break;
+                        } else {
+                            if (farAbove(apply(Op::Parallel, va, vb)))
+                                break;
+                            if (three && farBelow(apply(Op::Parallel, va, 3 * vb)))
+                                continue;
+                        }
+                        const std::array<Step, 2> steps{
+                            {{op, va, &one, static_cast<std::size_t>(a)},
+                             {innerOp, vb, &one, static_cast<std::size_t>(b)}}};
+                        search.around(steps, *table, cursor, four);
+                    }
+                }
+            }
+        }
+    }
+
+    CombineAnswer answer;
+    answer.complete = !search.stopped();
+    answer.values = n;
+    const mpq_class tolerance(mpz_class(std::to_string(question.tolerance)),
+                              mpz_class(std::to_string(percentNanos)));
+    std::optional<mpq_class> drive;
+    if (question.drive) {
+        // Currents in nano-milliamps, voltages in nanovolts.
+        const mpz_class nanos(std::to_string(question.drive->nanos));
+        drive = question.drive->kind == CombineDrive::Kind::Current
+                    ? mpq_class(nanos, mpz_class("1000000000000"))
+                    : mpq_class(nanos, mpz_class("1000000000"));
+        drive->canonicalize();
+    }
+    for (int k = 1; k <= question.maxParts; ++k) {
+        for (const Candidate &candidate : best[static_cast<std::size_t>(k - 1)].list()) {
+            Combination combination;
+            combination.parts = k;
+            combination.network = networkOf(candidate.network, values);
+            combination.ohms = nearestOf(candidate.value);
+            combination.deviationPercent =
+                nearestOf(mpq_class((candidate.value - target) * 100 / target));
+            combination.exact = candidate.value == target;
+            combination.minOhms = nearestOf(mpq_class(candidate.value * (1 - tolerance)));
+            combination.maxOhms = nearestOf(mpq_class(candidate.value * (1 + tolerance)));
+            if (drive) {
+                const mpq_class current = question.drive->kind == CombineDrive::Kind::Current
+                                              ? *drive
+                                              : mpq_class(*drive / candidate.value);
+                std::vector<mpq_class> powers;
+                partPowers(candidate.network, current, exact, powers);
+                for (const mpq_class &power : powers) {
+                    combination.powerWatts.push_back(nearestOf(power));
+                    combination.ratingWatts.push_back(
+                        detail::ratingForPower(power.get_num(), power.get_den()));
+                }
+            }
+            answer.answers.push_back(std::move(combination));
+        }
+    }
+    return answer;
+}
+
+} // namespace calc
