@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The planner window offscreen. Every expected copy is computed here by the engines and the
 // writer from the question as ledcalc-cli gets it, never typed in by hand.
+#include "CircuitPanel.h"
+#include "CodesPanel.h"
 #include "PlannerWindow.h"
 #include "bandpicker.h"
 #include "circuit.h"
@@ -11,15 +13,17 @@
 #include "resistorcode.h"
 #include "resistorview.h"
 #include "schemacheck.h"
-#include "ui_PlannerWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStyleFactory>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -112,7 +116,22 @@ private slots:
 
 private:
     void open(std::optional<PlannerWindow::Tab> tab = PlannerWindow::Tab::Circuit);
-    Ui::PlannerWindow &ui() { return *m_window->ui(); }
+    // A control of the open window by its object name.
+    template <typename T = QWidget> T *w(const char *name) const
+    {
+        T *widget = m_window->findChild<T *>(QLatin1String(name));
+        if (!widget)
+            qFatal("no %s named %s", T::staticMetaObject.className(), name);
+        return widget;
+    }
+    const planner::CircuitPanel &circuit() const
+    {
+        return *static_cast<planner::CircuitPanel *>(m_window->panel(PlannerWindow::Tab::Circuit));
+    }
+    const planner::CodesPanel &codes() const
+    {
+        return *static_cast<planner::CodesPanel *>(m_window->panel(PlannerWindow::Tab::Codes));
+    }
 
     QTemporaryDir m_settingsDir;
     std::unique_ptr<PlannerWindow> m_window;
@@ -177,15 +196,17 @@ void TestPlanner::circuitCopies()
     QFETCH(QString, series);
     open();
     const std::array<QLineEdit *, 9> edits = {
-        ui().supplyEdit,  ui().supplyMinEdit,  ui().supplyMaxEdit,
-        ui().forwardEdit, ui().forwardMinEdit, ui().forwardMaxEdit,
-        ui().currentEdit, ui().toleranceEdit,  ui().maxCurrentEdit};
+        w<QLineEdit>("supplyEdit"),     w<QLineEdit>("supplyMinEdit"),
+        w<QLineEdit>("supplyMaxEdit"),  w<QLineEdit>("forwardEdit"),
+        w<QLineEdit>("forwardMinEdit"), w<QLineEdit>("forwardMaxEdit"),
+        w<QLineEdit>("currentEdit"),    w<QLineEdit>("toleranceEdit"),
+        w<QLineEdit>("maxCurrentEdit")};
     for (std::size_t i = 0; i < edits.size(); ++i)
         edits[i]->setText(controls[int(i)]);
-    ui().ledTypeCombo->setCurrentIndex(ledType);
-    ui().perStringSpin->setValue(perString);
-    ui().totalSpin->setValue(total);
-    ui().seriesCombo->setCurrentText(series);
+    w<QComboBox>("ledTypeCombo")->setCurrentIndex(ledType);
+    w<QSpinBox>("perStringSpin")->setValue(perString);
+    w<QSpinBox>("totalSpin")->setValue(total);
+    w<QComboBox>("seriesCombo")->setCurrentText(series);
 
     const char *const classes[] = {"red", "yellow", "blue", ""};
     const auto text = [&](int i) { return controls[i].toStdString(); };
@@ -204,7 +225,7 @@ void TestPlanner::circuitCopies()
                              text(8)};
     const calc::CircuitAnswer answer = solved(texts);
 
-    ui().copyButton->setFocus();
+    w<QPushButton>("copyButton")->setFocus();
     QTest::keyClick(m_window.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QString json = QApplication::clipboard()->text();
     QCOMPARE(json, qstr(jsonReport(answer)));
@@ -238,11 +259,11 @@ void TestPlanner::codeCopies()
     QFETCH(QString, typed);
     QFETCH(QString, asCliGetsIt);
     open(PlannerWindow::Tab::Codes);
-    ui().codeEdit->setText(typed);
+    w<QLineEdit>("codeEdit")->setText(typed);
     const std::string input = asCliGetsIt.toStdString();
     const auto expected = readings(input);
 
-    ui().readingsScroll->setFocus();
+    w<QWidget>("readingsScroll")->setFocus();
     QTest::keyClick(m_window.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QString json = QApplication::clipboard()->text();
     QCOMPARE(json, qstr(codeJsonReport(input, expected)));
@@ -263,59 +284,63 @@ void TestPlanner::codeCopies()
 void TestPlanner::ringsWriteTheCode()
 {
     open(PlannerWindow::Tab::Codes);
-    ui().codeEdit->clear();
-    ui().ringCountCombo->setCurrentIndex(ui().ringCountCombo->findData(5));
+    w<QLineEdit>("codeEdit")->clear();
+    w<QComboBox>("ringCountCombo")->setCurrentIndex(w<QComboBox>("ringCountCombo")->findData(5));
     using B = calc::Band;
     const std::array<B, 5> bands = {B::Orange, B::Orange, B::Black, B::Red, B::Brown};
     const std::array<planner::BandPicker *, 5> pickers = {
-        ui().ring1Picker, ui().ring2Picker, ui().ring3Picker, ui().ring4Picker, ui().ring5Picker};
+        w<planner::BandPicker>("ring1Picker"), w<planner::BandPicker>("ring2Picker"),
+        w<planner::BandPicker>("ring3Picker"), w<planner::BandPicker>("ring4Picker"),
+        w<planner::BandPicker>("ring5Picker")};
     for (std::size_t i = 0; i < bands.size(); ++i) {
         const int index = pickers[i]->findData(int(bands[i]));
         QVERIFY(index > 0);
         pickers[i]->setCurrentIndex(index);
         emit pickers[i]->activated(index);
     }
-    QVERIFY(!ui().ring6Picker->isVisibleTo(m_window.get()));
-    QCOMPARE(ui().codeEdit->text(), QStringLiteral("orange orange schwarz rot braun"));
+    QVERIFY(!w<planner::BandPicker>("ring6Picker")->isVisibleTo(m_window.get()));
+    QCOMPARE(w<QLineEdit>("codeEdit")->text(), QStringLiteral("orange orange schwarz rot braun"));
     const auto expected = readings("orange orange schwarz rot braun");
     QLabel *value = result(m_window.get(), QStringLiteral("Lesart 1 Wert"));
-    QVERIFY2(value, qPrintable(ui().codeEdit->toolTip()));
+    QVERIFY2(value, qPrintable(w<QLineEdit>("codeEdit")->toolTip()));
     QCOMPARE(value->text(), qstr(ohmsText(expected[0].ohms, Language::German)));
-    QCOMPARE(ui().codeResistor->bands().size(), 5);
-    QCOMPARE(ui().codeResistor->bands()[2].name, QStringLiteral("schwarz"));
+    QCOMPARE(w<planner::ResistorView>("codeResistor")->bands().size(), 5);
+    QCOMPARE(w<planner::ResistorView>("codeResistor")->bands()[2].name, QStringLiteral("schwarz"));
 
     // Typed bands show in the pickers.
-    ui().codeEdit->setText(QStringLiteral("yellow violet red gold"));
-    QCOMPARE(ui().ringCountCombo->currentData().toInt(), 4);
-    QCOMPARE(ui().ring2Picker->band(), std::optional(B::Violet));
-    QCOMPARE(ui().ring4Picker->band(), std::optional(B::Gold));
+    w<QLineEdit>("codeEdit")->setText(QStringLiteral("yellow violet red gold"));
+    QCOMPARE(w<QComboBox>("ringCountCombo")->currentData().toInt(), 4);
+    QCOMPARE(w<planner::BandPicker>("ring2Picker")->band(), std::optional(B::Violet));
+    QCOMPARE(w<planner::BandPicker>("ring4Picker")->band(), std::optional(B::Gold));
 
     // A new ring count writes the rings that still hold a colour.
-    ui().ringCountCombo->setCurrentIndex(ui().ringCountCombo->findData(3));
-    emit ui().ringCountCombo->activated(ui().ringCountCombo->currentIndex());
-    QCOMPARE(ui().codeEdit->text(), QStringLiteral("gelb lila rot"));
+    w<QComboBox>("ringCountCombo")->setCurrentIndex(w<QComboBox>("ringCountCombo")->findData(3));
+    emit w<QComboBox>("ringCountCombo")->activated(w<QComboBox>("ringCountCombo")->currentIndex());
+    QCOMPARE(w<QLineEdit>("codeEdit")->text(), QStringLiteral("gelb lila rot"));
 
     // Any other code empties the rings: they never show another value than the resistor.
-    ui().codeEdit->setText(QStringLiteral("1M"));
-    for (planner::BandPicker *picker : {ui().ring1Picker, ui().ring2Picker, ui().ring3Picker})
+    w<QLineEdit>("codeEdit")->setText(QStringLiteral("1M"));
+    for (planner::BandPicker *picker :
+         {w<planner::BandPicker>("ring1Picker"), w<planner::BandPicker>("ring2Picker"),
+          w<planner::BandPicker>("ring3Picker")})
         QCOMPARE(picker->band(), std::nullopt);
-    emit ui().ringCountCombo->activated(ui().ringCountCombo->currentIndex());
-    QCOMPARE(ui().codeEdit->text(), QStringLiteral("1M"));
+    emit w<QComboBox>("ringCountCombo")->activated(w<QComboBox>("ringCountCombo")->currentIndex());
+    QCOMPARE(w<QLineEdit>("codeEdit")->text(), QStringLiteral("1M"));
 }
 
 // Ctrl+C in a text field copies its selection; elsewhere the answer.
 void TestPlanner::copyShortcutLeavesTextFields()
 {
     open();
-    ui().supplyEdit->setText(QStringLiteral("13,8"));
-    ui().supplyEdit->setFocus();
-    ui().supplyEdit->selectAll();
-    QTest::keyClick(ui().supplyEdit, Qt::Key_C, Qt::ControlModifier);
+    w<QLineEdit>("supplyEdit")->setText(QStringLiteral("13,8"));
+    w<QLineEdit>("supplyEdit")->setFocus();
+    w<QLineEdit>("supplyEdit")->selectAll();
+    QTest::keyClick(w<QLineEdit>("supplyEdit"), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("13,8"));
-    ui().seriesCombo->setFocus();
-    QTest::keyClick(ui().seriesCombo, Qt::Key_C, Qt::ControlModifier);
+    w<QComboBox>("seriesCombo")->setFocus();
+    QTest::keyClick(w<QComboBox>("seriesCombo"), Qt::Key_C, Qt::ControlModifier);
     QVERIFY(QApplication::clipboard()->text().startsWith(
-        qstr(textReport(solved(m_window->circuitTexts()), Language::German).substr(0, 10))));
+        qstr(textReport(solved(circuit().circuitTexts()), Language::German).substr(0, 10))));
 }
 
 void TestPlanner::typingUpdatesResults()
@@ -323,14 +348,14 @@ void TestPlanner::typingUpdatesResults()
     open();
     QLabel *exact = result(m_window.get(), QStringLiteral("Exakter Wert"));
     QVERIFY(exact);
-    ui().currentEdit->setFocus();
-    ui().currentEdit->selectAll();
-    QTest::keyClicks(ui().currentEdit, QStringLiteral("10"));
+    w<QLineEdit>("currentEdit")->setFocus();
+    w<QLineEdit>("currentEdit")->selectAll();
+    QTest::keyClicks(w<QLineEdit>("currentEdit"), QStringLiteral("10"));
     const QString at10 = exact->text();
-    QTest::keyClick(ui().currentEdit, Qt::Key_0); // 100 mA
+    QTest::keyClick(w<QLineEdit>("currentEdit"), Qt::Key_0); // 100 mA
     QVERIFY(exact->text() != at10);
     QVERIFY(exact->isEnabled());
-    const calc::CircuitAnswer answer = solved(m_window->circuitTexts());
+    const calc::CircuitAnswer answer = solved(circuit().circuitTexts());
     QVERIFY(exact->text().contains(
         qstr(calc::decimalText(answer.strings[0].exactNanoOhms, 9)).replace('.', ',')));
 }
@@ -362,8 +387,8 @@ void TestPlanner::tabOrder()
         // The results between the inputs and the buttons may take focus to scroll.
         do {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        } while (QApplication::focusWidget() == ui().circuitScroll ||
-                 QApplication::focusWidget() == ui().readingsScroll);
+        } while (QApplication::focusWidget() == w<QWidget>("circuitScroll") ||
+                 QApplication::focusWidget() == w<QWidget>("readingsScroll"));
         QVERIFY2(QApplication::focusWidget()->objectName() == order[i],
                  qPrintable(
                      QStringLiteral("after %1 came %2, not %3")
@@ -399,7 +424,7 @@ void TestPlanner::mnemonics()
     open();
     // The tabs have their own: Alt+F and Alt+S.
     QTest::keyClick(m_window.get(), tab ? Qt::Key_F : Qt::Key_S, Qt::AltModifier);
-    QCOMPARE(ui().tabs->currentIndex(), tab);
+    QCOMPARE(w<QTabWidget>("tabs")->currentIndex(), tab);
     QTest::keyClick(m_window.get(), Qt::Key(key), Qt::AltModifier);
     QVERIFY(QApplication::focusWidget());
     QCOMPARE(QApplication::focusWidget()->objectName(), focused);
@@ -453,7 +478,7 @@ void TestPlanner::refusedInput()
     const QString before = shown->text();
     const QString good = edit->text();
     const QColor normal = edit->palette().color(QPalette::Text);
-    QVERIFY(ui().copyJsonButton->isEnabled());
+    QVERIFY(w<QPushButton>("copyJsonButton")->isEnabled());
 
     edit->setText(typed);
     QVERIFY(edit->palette().color(QPalette::Text) != normal);
@@ -461,8 +486,8 @@ void TestPlanner::refusedInput()
     QVERIFY(!edit->toolTip().isEmpty());
     QVERIFY(!shown->isEnabled());
     QCOMPARE(shown->text(), before);
-    QVERIFY(!ui().copyJsonButton->isEnabled());
-    ui().copyButton->setFocus();
+    QVERIFY(!w<QPushButton>("copyJsonButton")->isEnabled());
+    w<QPushButton>("copyButton")->setFocus();
     QTest::keyClick(m_window.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(QApplication::clipboard()->text(), QString());
 
@@ -477,8 +502,8 @@ void TestPlanner::refusedInput()
 void TestPlanner::toolTipShowsMarkupAsText()
 {
     open(PlannerWindow::Tab::Codes);
-    ui().codeEdit->setText(QStringLiteral("gelb <img src=x> rot"));
-    const QString tip = ui().codeEdit->toolTip();
+    w<QLineEdit>("codeEdit")->setText(QStringLiteral("gelb <img src=x> rot"));
+    const QString tip = w<QLineEdit>("codeEdit")->toolTip();
     QVERIFY(!tip.contains(QStringLiteral("<img")));
     QVERIFY(tip.contains(QStringLiteral("&lt;img")));
 }
@@ -488,10 +513,10 @@ void TestPlanner::toolTipShowsMarkupAsText()
 void TestPlanner::accessibleNames()
 {
     open();
-    ui().supplyEdit->setText(QStringLiteral("12"));
-    ui().totalSpin->setValue(7); // strings of two lengths
-    ui().tabs->setCurrentIndex(1);
-    ui().codeEdit->setText(QStringLiteral("10R"));
+    w<QLineEdit>("supplyEdit")->setText(QStringLiteral("12"));
+    w<QSpinBox>("totalSpin")->setValue(7); // strings of two lengths
+    w<QTabWidget>("tabs")->setCurrentIndex(1);
+    w<QLineEdit>("codeEdit")->setText(QStringLiteral("10R"));
     QStringList unnamed;
     for (QWidget *w : m_window->findChildren<QWidget *>()) {
         const bool input = qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) ||
@@ -525,8 +550,8 @@ void TestPlanner::palettes()
     if (dark)
         QApplication::setPalette(darkPalette());
     open(PlannerWindow::Tab::Codes);
-    ui().codeEdit->setText(QStringLiteral("braun schwarz schwarz braun braun rot"));
-    planner::ResistorView *view = ui().codeResistor;
+    w<QLineEdit>("codeEdit")->setText(QStringLiteral("braun schwarz schwarz braun braun rot"));
+    planner::ResistorView *view = w<planner::ResistorView>("codeResistor");
     const QImage image = view->grab().toImage();
     const qreal scale = image.devicePixelRatio();
     const QColor background = view->palette().color(QPalette::Window);
@@ -544,8 +569,8 @@ void TestPlanner::palettes()
                                              .arg(best)));
     }
 
-    ui().codeEdit->setText(QStringLiteral("blubb"));
-    const QPalette marked = ui().codeEdit->palette();
+    w<QLineEdit>("codeEdit")->setText(QStringLiteral("blubb"));
+    const QPalette marked = w<QLineEdit>("codeEdit")->palette();
     QVERIFY(contrast(marked.color(QPalette::Text), marked.color(QPalette::Base)) >= 4.5);
     m_window.reset();
     QApplication::setPalette(before);
@@ -556,15 +581,16 @@ void TestPlanner::followsPaletteChange()
 {
     const QPalette before = QApplication::palette();
     open();
-    ui().supplyEdit->setText(QStringLiteral("zwölf"));
-    ui().supplyEdit->setText(QStringLiteral("12"));
+    w<QLineEdit>("supplyEdit")->setText(QStringLiteral("zwölf"));
+    w<QLineEdit>("supplyEdit")->setText(QStringLiteral("12"));
     QApplication::setPalette(darkPalette());
     // What the running application tells every widget (the test runs no event loop of its own).
     QEvent change(QEvent::ApplicationPaletteChange);
     for (QWidget *w : QApplication::allWidgets())
         QApplication::sendEvent(w, &change);
-    QCOMPARE(ui().supplyEdit->palette().color(QPalette::Text), darkPalette().color(QPalette::Text));
-    QCOMPARE(ui().codeResistor->palette().color(QPalette::WindowText),
+    QCOMPARE(w<QLineEdit>("supplyEdit")->palette().color(QPalette::Text),
+             darkPalette().color(QPalette::Text));
+    QCOMPARE(w<planner::ResistorView>("codeResistor")->palette().color(QPalette::WindowText),
              darkPalette().color(QPalette::WindowText));
     m_window.reset();
     QApplication::setPalette(before);
@@ -573,24 +599,24 @@ void TestPlanner::followsPaletteChange()
 void TestPlanner::settingsRoundTrip()
 {
     open();
-    ui().supplyEdit->setText(QStringLiteral("13,8"));
-    ui().supplyMaxEdit->setText(QStringLiteral("14,4"));
-    ui().ledTypeCombo->setCurrentIndex(2);
-    ui().forwardEdit->setText(QStringLiteral("3,2"));
-    ui().currentEdit->setText(QStringLiteral("15"));
-    ui().totalSpin->setValue(12);
-    ui().seriesCombo->setCurrentText(QStringLiteral("E24"));
-    ui().toleranceEdit->setText(QStringLiteral("1"));
-    ui().maxCurrentEdit->setText(QStringLiteral("25"));
-    ui().codeEdit->setText(QStringLiteral("4K7J"));
-    ui().tabs->setCurrentIndex(1);
-    const calc::CircuitTexts texts = m_window->circuitTexts();
+    w<QLineEdit>("supplyEdit")->setText(QStringLiteral("13,8"));
+    w<QLineEdit>("supplyMaxEdit")->setText(QStringLiteral("14,4"));
+    w<QComboBox>("ledTypeCombo")->setCurrentIndex(2);
+    w<QLineEdit>("forwardEdit")->setText(QStringLiteral("3,2"));
+    w<QLineEdit>("currentEdit")->setText(QStringLiteral("15"));
+    w<QSpinBox>("totalSpin")->setValue(12);
+    w<QComboBox>("seriesCombo")->setCurrentText(QStringLiteral("E24"));
+    w<QLineEdit>("toleranceEdit")->setText(QStringLiteral("1"));
+    w<QLineEdit>("maxCurrentEdit")->setText(QStringLiteral("25"));
+    w<QLineEdit>("codeEdit")->setText(QStringLiteral("4K7J"));
+    w<QTabWidget>("tabs")->setCurrentIndex(1);
+    const calc::CircuitTexts texts = circuit().circuitTexts();
     m_window->close();
     m_window.reset();
 
     open(std::nullopt);
-    QCOMPARE(ui().tabs->currentIndex(), 1);
-    const calc::CircuitTexts again = m_window->circuitTexts();
+    QCOMPARE(w<QTabWidget>("tabs")->currentIndex(), 1);
+    const calc::CircuitTexts again = circuit().circuitTexts();
     QCOMPARE(again.supply, texts.supply);
     QCOMPARE(again.supplyMax, texts.supplyMax);
     QCOMPARE(again.ledClass, std::string("blue"));
@@ -600,13 +626,13 @@ void TestPlanner::settingsRoundTrip()
     QCOMPARE(again.series, std::string("E24"));
     QCOMPARE(again.tolerance, texts.tolerance);
     QCOMPARE(again.maxCurrent, texts.maxCurrent);
-    QCOMPARE(m_window->codeText(), std::string("4K7J"));
+    QCOMPARE(codes().codeText(), std::string("4K7J"));
     m_window.reset();
 
     // The command line's tab wins over the remembered one; the inputs still come back.
     open(PlannerWindow::Tab::Circuit);
-    QCOMPARE(ui().tabs->currentIndex(), 0);
-    QCOMPARE(m_window->codeText(), std::string("4K7J"));
+    QCOMPARE(w<QTabWidget>("tabs")->currentIndex(), 0);
+    QCOMPARE(codes().codeText(), std::string("4K7J"));
 }
 
 // Beyond eight strings the picture sums them up; a string of hundred LEDs is drawn short.
@@ -614,22 +640,22 @@ void TestPlanner::settingsRoundTrip()
 void TestPlanner::noValueToBuy()
 {
     open();
-    ui().supplyEdit->setText(QStringLiteral("12"));
-    ui().supplyMinEdit->setText(QStringLiteral("11"));
-    ui().supplyMaxEdit->setText(QStringLiteral("14"));
-    ui().ledTypeCombo->setCurrentIndex(0);
-    ui().totalSpin->setValue(10);
-    ui().maxCurrentEdit->setText(QStringLiteral("22"));
-    const calc::CircuitAnswer answer = solved(m_window->circuitTexts());
+    w<QLineEdit>("supplyEdit")->setText(QStringLiteral("12"));
+    w<QLineEdit>("supplyMinEdit")->setText(QStringLiteral("11"));
+    w<QLineEdit>("supplyMaxEdit")->setText(QStringLiteral("14"));
+    w<QComboBox>("ledTypeCombo")->setCurrentIndex(0);
+    w<QSpinBox>("totalSpin")->setValue(10);
+    w<QLineEdit>("maxCurrentEdit")->setText(QStringLiteral("22"));
+    const calc::CircuitAnswer answer = solved(circuit().circuitTexts());
     QCOMPARE(answer.strings.size(), std::size_t(2));
     for (const auto &s : answer.strings)
         QVERIFY(!s.recommended);
-    const QString picture = ui().circuitView->accessibleDescription();
+    const QString picture = w<planner::CircuitView>("circuitView")->accessibleDescription();
     QVERIFY2(picture.contains(QStringLiteral("kein Normwert")) &&
                  !picture.contains(QStringLiteral("\u2126")),
              qPrintable(picture));
     QStringList titles;
-    for (const QGroupBox *box : ui().circuitResults->findChildren<QGroupBox *>())
+    for (const QGroupBox *box : w<QWidget>("circuitResults")->findChildren<QGroupBox *>())
         titles << box->title();
     QVERIFY2(titles.contains(QStringLiteral("2 Str\u00E4nge mit je 3 LEDs")) &&
                  titles.contains(QStringLiteral("1 Strang mit 4 LEDs")),
@@ -639,16 +665,18 @@ void TestPlanner::noValueToBuy()
 void TestPlanner::manyStrings()
 {
     open();
-    ui().supplyEdit->setText(QStringLiteral("5"));
-    ui().ledTypeCombo->setCurrentIndex(0);
-    ui().totalSpin->setValue(25);
-    const calc::CircuitAnswer answer = solved(m_window->circuitTexts());
+    w<QLineEdit>("supplyEdit")->setText(QStringLiteral("5"));
+    w<QComboBox>("ledTypeCombo")->setCurrentIndex(0);
+    w<QSpinBox>("totalSpin")->setValue(25);
+    const calc::CircuitAnswer answer = solved(circuit().circuitTexts());
     int strings = 0;
     for (const auto &s : answer.strings)
         strings += s.strings;
     QVERIFY(strings > planner::CircuitView::drawnStrings);
-    QVERIFY(ui().circuitView->accessibleDescription().contains(QStringLiteral("5 V")));
-    QVERIFY(!ui().circuitView->grab().isNull());
+    QVERIFY(w<planner::CircuitView>("circuitView")
+                ->accessibleDescription()
+                .contains(QStringLiteral("5 V")));
+    QVERIFY(!w<planner::CircuitView>("circuitView")->grab().isNull());
 }
 
 QTEST_MAIN(TestPlanner)
