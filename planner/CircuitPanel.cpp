@@ -6,6 +6,7 @@
 #include "enginelimits.h"
 #include "fieldmark.h"
 #include "report.h"
+#include "results.h"
 #include "stringblock.h"
 #include "ui_CircuitPanel.h"
 
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace planner {
@@ -50,6 +52,8 @@ QString problemText(const calc::CircuitProblem &problem, const QString &rangePro
     case K::NoVoltageLeft:
         return QStringLiteral("Die LEDs lassen von der Versorgungsspannung nichts f\u00FCr den "
                               "Widerstand \u00FCbrig");
+    case K::Negative:
+        return QStringLiteral("Die Versorgungsspannung darf nicht negativ sein");
     case K::NoStringFits:
         return QStringLiteral("Schon eine LED l\u00E4sst weniger als 20 % der niedrigsten "
                               "Versorgungsspannung f\u00FCr den Widerstand \u00FCbrig");
@@ -129,38 +133,91 @@ CircuitPanel::CircuitPanel(QWidget *parent)
     m_ui->perStringSpin->setRange(1, calc::limits::highestCount);
     m_ui->totalSpin->setRange(0, calc::limits::highestTotal); // 0: "–", none given
 
-    // Inputs take what their numbers need; the results get the rest of the width.
+    // Inputs take what their numbers need (the spin boxes their largest); the results get the
+    // rest of the width.
     const int numberWidth = fontMetrics().horizontalAdvance(QStringLiteral("000,000")) + 14;
     for (QWidget *w : std::initializer_list<QWidget *>{
              m_ui->supplyEdit, m_ui->supplyMinEdit, m_ui->supplyMaxEdit, m_ui->forwardEdit,
              m_ui->forwardMinEdit, m_ui->forwardMaxEdit, m_ui->currentEdit, m_ui->perStringSpin,
              m_ui->totalSpin, m_ui->seriesCombo})
-        w->setMaximumWidth(numberWidth);
+        w->setMaximumWidth(std::max(numberWidth, w->sizeHint().width()));
     m_ui->inputsBox->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     m_ui->circuitView->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    // On a short screen the inputs scroll rather than push the buttons off; they never get
+    // narrower than they need.
+    m_ui->inputsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_ui->inputsScroll->setMinimumWidth(
+        m_ui->inputsWidget->minimumSizeHint().width() +
+        style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_ui->inputsScroll));
+    m_ui->circuitScroll->setAccessibleName(QStringLiteral("Ergebnisse"));
+    m_ui->circuitScroll->setStyleSheet(QStringLiteral(
+        "QScrollArea#circuitScroll { border: 2px solid transparent; }"
+        "QScrollArea#circuitScroll:focus { border: 2px solid palette(highlight); }"));
 
     auto *results = new QVBoxLayout(m_ui->circuitResults);
-    QWidget *status = iconLine(m_ui->circuitResults, &m_status);
-    m_status->setAccessibleName(QStringLiteral("Hinweis"));
-    results->addWidget(status);
+    // The problems and the note on an old answer keep their room, so that nothing below them
+    // jumps while one types.
+    m_statusLine = iconLine(m_ui->circuitResults, &m_status);
+    m_statusLine->setMinimumHeight(3 * fontMetrics().lineSpacing());
+    results->addWidget(m_statusLine);
     m_blocks.push_back(new StringBlock(m_ui->circuitResults)); // a second one when needed
     results->addWidget(m_blocks.back());
     m_totals = resultLabel(m_ui->circuitResults);
-    m_totals->setAccessibleName(QStringLiteral("Gesamt"));
     results->addWidget(m_totals);
     results->addStretch();
+    showStatus({});
+    keepGreyedReadable(m_ui->circuitResults);
+    keepGreyedReadable(m_ui->circuitView);
 
     for (const Field &f : m_fields) {
         if (auto *edit = qobject_cast<QLineEdit *>(f.widget))
             connect(edit, &QLineEdit::textChanged, this, &CircuitPanel::recompute);
     }
+    // The class decides the forward voltages; a typed one makes the LED the user's own.
+    for (QLineEdit *edit : {m_ui->forwardEdit, m_ui->forwardMinEdit, m_ui->forwardMaxEdit})
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) {
+            if (!m_classWriting && !text.isEmpty() &&
+                m_ui->ledTypeCombo->currentData() != QString())
+                m_ui->ledTypeCombo->setCurrentIndex(m_ui->ledTypeCombo->findData(QString()));
+        });
     connect(m_ui->ledTypeCombo, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_restoring && m_ui->ledTypeCombo->currentData() != QString()) {
+            m_classWriting = true;
+            for (QLineEdit *edit : {m_ui->forwardEdit, m_ui->forwardMinEdit, m_ui->forwardMaxEdit})
+                edit->clear();
+            m_classWriting = false;
+        }
         showClassRange();
         recompute();
     });
     connect(m_ui->seriesCombo, &QComboBox::currentIndexChanged, this, &CircuitPanel::recompute);
-    connect(m_ui->perStringSpin, &QSpinBox::valueChanged, this, &CircuitPanel::recompute);
+    connect(m_ui->perStringSpin, &QSpinBox::valueChanged, this, [this](int value) {
+        if (m_ui->totalSpin->value() == 0)
+            m_count = value;
+        recompute();
+    });
     connect(m_ui->totalSpin, &QSpinBox::valueChanged, this, &CircuitPanel::recompute);
+}
+
+bool CircuitPanel::event(QEvent *event)
+{
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+        keepGreyedReadable(m_ui->circuitResults);
+        keepGreyedReadable(m_ui->circuitView);
+    }
+    return Panel::event(event);
+}
+
+// The status line: every problem, one a line, and a note when the answer below is an old one.
+void CircuitPanel::showStatus(const QStringList &lines)
+{
+    for (QLabel *icon : m_statusLine->findChildren<QLabel *>())
+        if (icon != m_status)
+            icon->setVisible(!lines.isEmpty());
+    showResult(m_status, QStringLiteral("Hinweis"),
+               lines.isEmpty() ? QStringLiteral("keiner") : lines.join(QLatin1Char('\n')));
+    if (lines.isEmpty())
+        m_status->clear();
 }
 
 CircuitPanel::~CircuitPanel() = default;
@@ -208,46 +265,77 @@ void CircuitPanel::showClassRange()
     }
 }
 
+// While a total is given the engine chooses the string lengths; the greyed count shows them.
+void CircuitPanel::showCount(const std::optional<calc::CircuitAnswer> &answer)
+{
+    QSpinBox *spin = m_ui->perStringSpin;
+    const QSignalBlocker blocker(spin);
+    const bool chosen = m_ui->totalSpin->value() > 0;
+    spin->setEnabled(!chosen);
+    if (!chosen) {
+        spin->setSpecialValueText(QString());
+        spin->setMinimum(1);
+        spin->setValue(m_count);
+        return;
+    }
+    QStringList lengths;
+    if (answer)
+        for (const calc::StringAnswer &s : answer->strings)
+            lengths << QString::number(s.leds);
+    spin->setMinimum(0);
+    spin->setSpecialValueText(lengths.isEmpty() ? QStringLiteral("\u2013")
+                                                : lengths.join(QStringLiteral(" / ")));
+    spin->setValue(0);
+}
+
 void CircuitPanel::recompute()
 {
     if (m_restoring)
         return;
-    m_ui->perStringSpin->setEnabled(m_ui->totalSpin->value() == 0);
     m_ui->supplyMinEdit->setPlaceholderText(m_ui->supplyEdit->text());
     m_ui->supplyMaxEdit->setPlaceholderText(m_ui->supplyEdit->text());
     if (m_ui->forwardEdit->placeholderText().isEmpty()) { // no class
         m_ui->forwardMinEdit->setPlaceholderText(m_ui->forwardEdit->text());
         m_ui->forwardMaxEdit->setPlaceholderText(m_ui->forwardEdit->text());
     }
-    for (const Field &f : m_fields)
-        markField(f.widget, QString());
 
-    std::optional<calc::CircuitProblem> problem;
-    auto read = calc::readCircuitQuestion(circuitTexts());
-    if (auto *p = std::get_if<calc::CircuitProblem>(&read)) {
-        problem = *p;
-    } else {
+    // Every field that cannot be read at once; the circuit itself only once all are read.
+    const calc::CircuitTexts texts = circuitTexts();
+    std::vector<calc::CircuitProblem> problems = calc::circuitProblems(texts);
+    if (problems.empty()) {
+        auto read = calc::readCircuitQuestion(texts);
         auto solved = calc::solveCircuit(std::get<calc::CircuitQuestion>(read));
         if (auto *s = std::get_if<calc::CircuitProblem>(&solved))
-            problem = *s;
+            problems.push_back(*s);
         else
             m_answer = std::get<calc::CircuitAnswer>(std::move(solved));
     }
-    m_current = !problem && m_answer;
+    m_current = problems.empty() && m_answer;
     emit inputsChanged();
 
-    m_status->parentWidget()->setVisible(problem.has_value());
-    // The last good answer stays, greyed.
+    QStringList lines;
+    for (const Field &f : m_fields) {
+        QStringList own;
+        for (const calc::CircuitProblem &p : problems)
+            if (p.field == f.field)
+                own << problemText(p, f.rangeProblem);
+        markField(f.widget, own.join(QLatin1Char('\n')));
+        for (const QString &text : own)
+            lines << f.accessibleName + QStringLiteral(": ") + text;
+    }
+    if (!problems.empty() && m_answer)
+        lines << QStringLiteral("Das Ergebnis unten ist nicht aktuell: es gilt f\u00FCr die "
+                                "letzten lesbaren Eingaben.");
+    showStatus(lines);
+    showCount(m_current ? m_answer : std::nullopt);
+
+    // The last good answer stays, greyed and marked as out of date.
     for (StringBlock *block : m_blocks)
-        block->setEnabled(!problem);
-    m_totals->setEnabled(!problem);
-    m_ui->circuitView->setEnabled(!problem);
+        block->setEnabled(m_current);
+    m_totals->setEnabled(m_current);
+    m_ui->circuitView->setEnabled(m_current);
     emit answerChanged(m_current);
-    if (problem) {
-        const Field &field = fieldOf(problem->field);
-        const QString text = problemText(*problem, field.rangeProblem);
-        markField(field.widget, text);
-        m_status->setText(text);
+    if (!m_current) {
         if (!m_answer) {
             for (StringBlock *block : m_blocks)
                 block->hide();
@@ -278,12 +366,19 @@ void CircuitPanel::recompute()
     }
     m_totals->setVisible(split);
     if (split)
-        m_totals->setText(answer.totalCurrent && answer.totalPower
-                              ? QStringLiteral("Alle Str\u00E4nge zusammen: %1 mA, %2 W")
-                                    .arg(amount(*answer.totalCurrent), amount(*answer.totalPower))
-                              : QStringLiteral("Alle Str\u00E4nge zusammen: \u2013"));
+        showResult(m_totals, QString(), totalsText(answer));
     m_ui->circuitView->setCircuit(volts(answer.question.supply.typical) + QStringLiteral(" V"),
                                   groups);
+}
+
+// The line under strings of several lengths; one call, so that its wording can come from the
+// writer.
+QString CircuitPanel::totalsText(const calc::CircuitAnswer &answer)
+{
+    return answer.totalCurrent && answer.totalPower
+               ? QStringLiteral("Alle Str\u00E4nge zusammen: %1 mA, %2 W")
+                     .arg(amount(*answer.totalCurrent), amount(*answer.totalPower))
+               : QStringLiteral("Alle Str\u00E4nge zusammen: \u2013");
 }
 
 QString CircuitPanel::answerText() const
@@ -315,6 +410,14 @@ void CircuitPanel::restoreSettings(QSettings &settings)
             combo->setCurrentIndex(index >= 0 ? index : find(f.fallback));
         }
     }
+    m_count = m_ui->perStringSpin->value();
+    // Files from before the class decided may hold both: the typed voltage, which the numbers
+    // were computed with, wins.
+    const bool typed = !m_ui->forwardEdit->text().isEmpty() ||
+                       !m_ui->forwardMinEdit->text().isEmpty() ||
+                       !m_ui->forwardMaxEdit->text().isEmpty();
+    if (typed)
+        m_ui->ledTypeCombo->setCurrentIndex(m_ui->ledTypeCombo->findData(QString()));
     m_restoring = false;
     showClassRange();
 }
@@ -325,7 +428,7 @@ void CircuitPanel::saveSettings(QSettings &settings) const
         if (auto *edit = qobject_cast<QLineEdit *>(f.widget))
             settings.setValue(f.key, edit->text());
         else if (auto *spin = qobject_cast<QSpinBox *>(f.widget))
-            settings.setValue(f.key, spin->value());
+            settings.setValue(f.key, spin == m_ui->perStringSpin ? m_count : spin->value());
         else if (auto *combo = qobject_cast<QComboBox *>(f.widget))
             settings.setValue(f.key, combo->currentData().isValid() ? combo->currentData()
                                                                     : combo->currentText());

@@ -37,6 +37,12 @@ public:
     void saveSettings(QSettings &settings) const override;
     void recompute() override;
 
+    // The line under strings of several lengths.
+    static QString totalsText(const calc::CircuitAnswer &answer);
+
+protected:
+    bool event(QEvent *event) override;
+
 private:
     // One input: the engine's name for it, its control, what a screen reader calls it, where
     // the settings keep it, what it holds before anything is kept, and what it takes (the
@@ -51,16 +57,21 @@ private:
         QString rangeProblem;
     };
     void showClassRange();
+    void showStatus(const QStringList &lines);
+    void showCount(const std::optional<calc::CircuitAnswer> &answer);
     const Field &fieldOf(calc::CircuitField field) const;
 
     std::unique_ptr<Ui::CircuitPanel> m_ui;
     std::vector<Field> m_fields; // in screen order
     std::vector<StringBlock *> m_blocks;
+    QWidget *m_statusLine = nullptr;
     QLabel *m_status = nullptr;
     QLabel *m_totals = nullptr;
     std::optional<calc::CircuitAnswer> m_answer; // the last good answer
     bool m_current = false;                      // m_answer answers what the fields hold
+    int m_count = 1; // LEDs per string as typed, kept while a total chooses them
     bool m_restoring = false;
+    bool m_classWriting = false;
 };
 
 } // namespace planner

@@ -7,6 +7,8 @@
 #include "fieldmark.h"
 #include "report.h"
 #include "resistorview.h"
+#include "results.h"
+#include "rings.h"
 #include "ui_CodesPanel.h"
 
 #include <algorithm>
@@ -78,6 +80,26 @@ QString formName(calc::CodeForm form)
     return QStringLiteral("Wert");
 }
 
+// The rings of a reading's value as a part of its tolerance shows them: two and three
+// significant digits.
+struct Rings
+{
+    std::optional<calc::Band> tolerance;
+    std::optional<std::vector<calc::Band>> two, three;
+};
+
+Rings ringsOf(const calc::CodeReading &r)
+{
+    Rings rings;
+    if (r.tolerancePct)
+        rings.tolerance = calc::toleranceBand(*r.tolerancePct);
+    if (r.codes.bands4)
+        rings.two = ringsFor(*r.codes.bands4, true, rings.tolerance);
+    if (r.codes.bands5)
+        rings.three = ringsFor(*r.codes.bands5, true, rings.tolerance);
+    return rings;
+}
+
 } // namespace
 
 CodesPanel::CodesPanel(QWidget *parent) : Panel(parent), m_ui(std::make_unique<Ui::CodesPanel>())
@@ -92,7 +114,15 @@ CodesPanel::CodesPanel(QWidget *parent) : Panel(parent), m_ui(std::make_unique<U
     layout->addStretch();
     new QVBoxLayout(m_readings);
     m_ui->codeProblemLabel->setTextFormat(Qt::PlainText);
-    m_ui->codeProblemLabel->hide();
+    // The problem keeps its room, so that nothing below it jumps while one types.
+    m_ui->codeProblemLabel->setMinimumHeight(2 * fontMetrics().lineSpacing());
+    showResult(m_ui->codeProblemLabel, QStringLiteral("Hinweis zum Code"), QString());
+    keepGreyedReadable(m_ui->readingsWidget);
+    keepGreyedReadable(m_ui->codeResistor);
+    m_ui->readingsScroll->setAccessibleName(QStringLiteral("Lesarten"));
+    m_ui->readingsScroll->setStyleSheet(QStringLiteral(
+        "QScrollArea#readingsScroll { border: 2px solid transparent; }"
+        "QScrollArea#readingsScroll:focus { border: 2px solid palette(highlight); }"));
 
     connect(m_ui->codeEdit, &QLineEdit::textChanged, this, &CodesPanel::recompute);
     connect(m_ui->ringCountCombo, &QComboBox::currentIndexChanged, this,
@@ -109,6 +139,15 @@ CodesPanel::CodesPanel(QWidget *parent) : Panel(parent), m_ui(std::make_unique<U
 }
 
 CodesPanel::~CodesPanel() = default;
+
+bool CodesPanel::event(QEvent *event)
+{
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+        keepGreyedReadable(m_ui->readingsWidget);
+        keepGreyedReadable(m_ui->codeResistor);
+    }
+    return Panel::event(event);
+}
 
 std::string CodesPanel::codeText() const
 {
@@ -157,20 +196,22 @@ void CodesPanel::recompute()
     if (m_ui->ring1Picker->count() == 0)
         ringCountChanged();
     markField(m_ui->codeEdit, QString());
-    m_ui->codeProblemLabel->hide();
     const std::string text = codeText();
     auto read = calc::readCode(text);
     if (auto *found = std::get_if<std::vector<calc::CodeReading>>(&read); found && found->empty())
         read = calc::CodeProblem{}; // no reading is no code
     emit inputsChanged();
     if (auto *problem = std::get_if<calc::CodeProblem>(&read)) {
-        const bool empty = problem->kind == calc::CodeProblem::Kind::Empty;
-        if (!empty) {
-            const QString message = codeProblemText(*problem);
-            markField(m_ui->codeEdit, message);
-            m_ui->codeProblemLabel->setText(message);
-            m_ui->codeProblemLabel->show();
+        QStringList lines;
+        if (problem->kind != calc::CodeProblem::Kind::Empty) {
+            lines << codeProblemText(*problem);
+            markField(m_ui->codeEdit, lines.back());
         }
+        if (!m_readingsData.empty())
+            lines << QStringLiteral("Die Lesarten unten sind nicht aktuell: sie gelten f\u00FCr "
+                                    "den letzten lesbaren Code.");
+        showResult(m_ui->codeProblemLabel, QStringLiteral("Hinweis zum Code"),
+                   lines.join(QLatin1Char('\n')));
         m_readings->setEnabled(false);
         m_ui->codeResistor->setEnabled(false);
         m_current = false;
@@ -181,6 +222,7 @@ void CodesPanel::recompute()
     m_readingsInput = text;
     m_readings->setEnabled(true);
     m_ui->codeResistor->setEnabled(true);
+    showResult(m_ui->codeProblemLabel, QStringLiteral("Hinweis zum Code"), QString());
     m_current = true;
     emit answerChanged(true);
 
@@ -205,8 +247,7 @@ void CodesPanel::recompute()
         auto *form = new QFormLayout(card);
         const auto row = [&](const QString &name, const QString &value) {
             QLabel *label = resultLabel(card);
-            label->setText(value);
-            label->setAccessibleName(QStringLiteral("Lesart %1 %2").arg(number).arg(name));
+            showResult(label, QStringLiteral("Lesart %1 %2").arg(number).arg(name), value);
             form->addRow(name + QLatin1Char(':'), label);
             return label;
         };
@@ -225,10 +266,12 @@ void CodesPanel::recompute()
             series << qstr(calc::seriesName(s));
         row(QStringLiteral("E-Reihe"),
             series.isEmpty() ? QStringLiteral("keine") : series.join(QStringLiteral(", ")));
-        row(QStringLiteral("4 Ringe"),
-            r.codes.bands4 ? bandNames(*r.codes.bands4) : QStringLiteral("\u2013"));
-        row(QStringLiteral("5 Ringe"),
-            r.codes.bands5 ? bandNames(*r.codes.bands5) : QStringLiteral("\u2013"));
+        // The rings of a part of this tolerance; without one known, no tolerance ring.
+        const Rings rings = ringsOf(r);
+        row(rings.tolerance ? QStringLiteral("4 Ringe") : QStringLiteral("3 Ringe"),
+            rings.two ? bandNames(*rings.two) : QStringLiteral("\u2013"));
+        row(rings.tolerance ? QStringLiteral("5 Ringe") : QStringLiteral("4 Ringe (3 Ziffern)"),
+            rings.three ? bandNames(*rings.three) : QStringLiteral("\u2013"));
         row(QStringLiteral("Buchstabencode"), orDash(r.codes.letter));
         row(QStringLiteral("SMD, 3 Ziffern"), orDash(r.codes.smd3));
         row(QStringLiteral("SMD, 4 Ziffern"), orDash(r.codes.smd4));
@@ -237,15 +280,20 @@ void CodesPanel::recompute()
         card->show(); // now, not from the event loop: no frame without its cards
     }
 
-    // The picture shows the first reading: its own bands, or the value's code.
+    // The picture shows the first reading: its own bands, or the value's code as a part of its
+    // tolerance has it (five rings for 1 % and better).
     const calc::CodeReading &first = m_readingsData.front();
     std::vector<calc::Band> bands;
-    if (first.form == calc::CodeForm::Bands)
+    if (first.form == calc::CodeForm::Bands) {
         bands = first.bands;
-    else if (first.codes.bands4)
-        bands = *first.codes.bands4;
-    else if (first.codes.bands5)
-        bands = *first.codes.bands5;
+    } else {
+        const Rings rings = ringsOf(first);
+        const bool five = rings.tolerance && first.tolerancePct->toDouble() <= 1.0;
+        if (rings.three && (five || !rings.two))
+            bands = *rings.three;
+        else if (rings.two)
+            bands = *rings.two;
+    }
     m_ui->codeResistor->setBands(bandPaints(bands));
 
     // Bands typed as words show in the pickers too; any other code empties them, so that they

@@ -35,6 +35,9 @@ public:
     void saveSettings(QSettings &settings) const override;
     void recompute() override;
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     void ringCountChanged();
     void ringChosen();

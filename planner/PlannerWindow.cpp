@@ -5,11 +5,15 @@
 #include "CodesPanel.h"
 #include "ui_PlannerWindow.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QScreen>
 #include <QSettings>
+#include <QStyle>
 #include <QTimer>
 
 namespace planner {
@@ -116,8 +120,28 @@ void PlannerWindow::restoreSettings()
         const QSignalBlocker blocker(m_ui->tabs);
         m_ui->tabs->setCurrentIndex(tab >= 0 && tab < m_ui->tabs->count() ? tab : 0);
     }
-    if (!restoreGeometry(s.value(QStringLiteral("geometry")).toByteArray()))
+    const bool restored = restoreGeometry(s.value(QStringLiteral("geometry")).toByteArray());
+    if (!restored)
         resize(880, 600);
+    fitToScreen(restored);
+}
+
+// The first size and every remembered one fit the screen the window opens on, title bar
+// included, so that the buttons are never off screen; a remembered place is moved onto it.
+void PlannerWindow::fitToScreen(bool placed)
+{
+    const QRect available = screen()->availableGeometry();
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const QSize most(available.width(), available.height() - titleBar);
+    resize(size().boundedTo(most).expandedTo(minimumSizeHint().boundedTo(most)));
+    if (!placed)
+        return;
+    QRect frame = geometry().adjusted(0, -titleBar, 0, 0);
+    frame.moveLeft(
+        std::clamp(frame.left(), available.left(), available.right() - frame.width() + 1));
+    frame.moveTop(
+        std::clamp(frame.top(), available.top(), available.bottom() - frame.height() + 1));
+    move(frame.left(), frame.top() + titleBar);
 }
 
 void PlannerWindow::saveSettings() const

@@ -51,6 +51,7 @@ private:
     void showTab();
     void setCopyable(bool copyable);
     void restoreSettings();
+    void fitToScreen(bool placed);
     void saveSettings() const;
 
     std::unique_ptr<Ui::PlannerWindow> m_ui;

@@ -4,6 +4,7 @@
 #include "display.h"
 
 #include <QPalette>
+#include <QVariant>
 #include <QWidget>
 
 namespace planner {
@@ -28,15 +29,23 @@ QString plainToolTip(const QString &text)
 
 void markField(QWidget *field, const QString &problem)
 {
+    // A field's own tooltip comes back when its problem goes.
+    static const char ownToolTip[] = "ledcalcOwnToolTip";
+    if (!field->property(ownToolTip).isValid())
+        field->setProperty(ownToolTip, field->toolTip());
     if (problem.isEmpty()) {
         field->setPalette(QPalette()); // the window's again, and it follows a theme change
-        field->setToolTip(QString());
+        field->setToolTip(field->property(ownToolTip).toString());
+        field->setAccessibleDescription(QString());
         return;
     }
     QPalette palette = field->palette();
     palette.setColor(QPalette::Text, refusedColour(palette));
     field->setPalette(palette);
     field->setToolTip(plainToolTip(problem));
+    // Screen readers get the problem as plain text (the tooltip is markup), since Qt passes no
+    // invalid-entry state on.
+    field->setAccessibleDescription(problem);
 }
 
 QString quoted(const std::string &word)

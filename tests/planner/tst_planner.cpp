@@ -14,6 +14,7 @@
 #include "resistorview.h"
 #include "schemacheck.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
@@ -57,13 +58,22 @@ std::vector<calc::CodeReading> readings(const std::string &code)
     return std::get<std::vector<calc::CodeReading>>(read);
 }
 
-// The result label a screen reader finds under this name.
+// The result label a screen reader finds under this name, followed by its value.
 QLabel *result(const QWidget *window, const QString &name)
 {
     for (QLabel *label : window->findChildren<QLabel *>())
-        if (label->accessibleName() == name && label->isVisibleTo(window))
+        if ((label->accessibleName() == name ||
+             label->accessibleName().startsWith(name + QStringLiteral(": "))) &&
+            label->isVisibleTo(window))
             return label;
     return nullptr;
+}
+
+// What a screen reader reads for a widget.
+QString accessibleText(QWidget *widget, QAccessible::Text text)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    return iface ? iface->text(text) : QString();
 }
 
 // WCAG's relative luminance and contrast ratio.
@@ -105,6 +115,7 @@ private slots:
     void mnemonics();
     void refusedInput_data();
     void refusedInput();
+    void everyProblemAtOnce();
     void toolTipShowsMarkupAsText();
     void accessibleNames();
     void palettes_data();
@@ -183,8 +194,8 @@ void TestPlanner::circuitCopies_data()
         << "E96";
     QTest::newRow("exact hit, three in a string, own tolerance")
         << QStringList{"12", "", "", "2", "", "", "20", "1", ""} << 3 << 3 << 0 << "E12";
-    QTest::newRow("units typed, yellow class with a typical value")
-        << QStringList{"9V", "", "", "2,1V", "", "", "10mA", "", ""} << 1 << 2 << 0 << "E24";
+    QTest::newRow("units typed, yellow class")
+        << QStringList{"9V", "8V", "", "", "", "", "10mA", "", ""} << 1 << 2 << 0 << "E24";
 }
 
 void TestPlanner::circuitCopies()
@@ -430,43 +441,80 @@ void TestPlanner::mnemonics()
     QCOMPARE(QApplication::focusWidget()->objectName(), focused);
 }
 
-// Text that cannot be read turns red with a tooltip; the last good answer stays, greyed, and
-// nothing is copied for it.
+// Text that cannot be read marks its field: red, its problem as tooltip and as plain accessible
+// description, and in the status line; exactly the fields named are marked. The last good answer
+// stays, greyed, says it is out of date, and is not copied.
 void TestPlanner::refusedInput_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");    // the field's own problem
+    QTest::addColumn<QStringList>("marked"); // every field marked
 
+    const QString notANumber =
+        QStringLiteral("Keine g\u00FCltige Zahl \u2013 bitte z. B. 12 oder 2,1 eingeben");
     QTest::newRow("supply no number") << "supplyEdit"
-                                      << "12x";
+                                      << "12x" << notANumber << QStringList{"supplyEdit"};
     QTest::newRow("supply empty") << "supplyEdit"
-                                  << "";
-    QTest::newRow("minimum above maximum") << "supplyMinEdit"
-                                           << "15";
-    QTest::newRow("forward too high for the supply") << "forwardEdit"
-                                                     << "13";
-    QTest::newRow("current zero") << "currentEdit"
-                                  << "0";
-    QTest::newRow("tolerance 100 %") << "toleranceEdit"
-                                     << "100";
-    QTest::newRow("maximum current no number") << "maxCurrentEdit"
-                                               << "viel";
+                                  << ""
+                                  << "Bitte einen Wert eingeben" << QStringList{"supplyEdit"};
+    QTest::newRow("supply negative")
+        << "supplyEdit"
+        << "-5"
+        << "Die Versorgungsspannung darf nicht negativ sein" << QStringList{"supplyEdit"};
     QTest::newRow("ten digits") << "supplyEdit"
-                                << "1,2345678901";
+                                << "1,2345678901"
+                                << "H\u00F6chstens 9 Stellen vor und nach dem Komma"
+                                << QStringList{"supplyEdit"};
+    QTest::newRow("minimum above maximum")
+        << "supplyMinEdit"
+        << "15"
+        << "Das Minimum liegt \u00FCber dem Maximum" << QStringList{"supplyMinEdit"};
+    QTest::newRow("forward too high for the supply")
+        << "forwardEdit"
+        << "13"
+        << "Die LEDs lassen von der Versorgungsspannung nichts f\u00FCr den Widerstand \u00FCbrig"
+        << QStringList{"forwardEdit"};
+    // Typing a minimum makes the LED an own one, which then lacks its typical voltage.
+    QTest::newRow("forward minimum zero") << "forwardMinEdit"
+                                          << "0"
+                                          << "Die Spannung muss gr\u00F6\u00DFer als 0 sein"
+                                          << QStringList{"forwardEdit", "forwardMinEdit"};
+    QTest::newRow("current zero") << "currentEdit"
+                                  << "0"
+                                  << "Mehr als 0 und h\u00F6chstens 10000 mA"
+                                  << QStringList{"currentEdit"};
+    QTest::newRow("tolerance 100 %")
+        << "toleranceEdit"
+        << "100"
+        << "Mindestens 0 und weniger als 100 %" << QStringList{"toleranceEdit"};
+    QTest::newRow("maximum current no number")
+        << "maxCurrentEdit"
+        << "viel" << notANumber << QStringList{"maxCurrentEdit"};
     QTest::newRow("seven bands") << "codeEdit"
-                                 << "rot rot rot rot rot rot rot";
+                                 << "rot rot rot rot rot rot rot"
+                                 << "3 bis 6 Ringe erwartet, 7 angegeben"
+                                 << QStringList{"codeEdit"};
     QTest::newRow("no colour") << "codeEdit"
-                               << "gelb lila rot blubb";
-    QTest::newRow("tolerance first") << "codeEdit"
-                                     << "gold rot lila gelb gold";
-    QTest::newRow("EIA-96 index 97") << "codeEdit"
-                                     << "97A";
+                               << "gelb lila rot blubb"
+                               << "\u201Eblubb\u201C ist keine Farbe" << QStringList{"codeEdit"};
+    QTest::newRow("tolerance first")
+        << "codeEdit"
+        << "gold rot lila gelb gold"
+        << "\u201Egold\u201C kann nicht auf Ring 1 von 5 stehen" << QStringList{"codeEdit"};
+    QTest::newRow("EIA-96 index 97")
+        << "codeEdit"
+        << "97A"
+        << "EIA-96: die Ziffern von \u201E97\u201C m\u00FCssen zwischen 01 und 96 liegen"
+        << QStringList{"codeEdit"};
 }
 
 void TestPlanner::refusedInput()
 {
     QFETCH(QString, field);
     QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QStringList, marked);
     const bool codes = field == QLatin1String("codeEdit");
     open(codes ? PlannerWindow::Tab::Codes : PlannerWindow::Tab::Circuit);
     auto *edit = m_window->findChild<QLineEdit *>(field);
@@ -479,11 +527,37 @@ void TestPlanner::refusedInput()
     const QString good = edit->text();
     const QColor normal = edit->palette().color(QPalette::Text);
     QVERIFY(w<QPushButton>("copyJsonButton")->isEnabled());
+    QWidget *panel =
+        m_window->panel(codes ? PlannerWindow::Tab::Codes : PlannerWindow::Tab::Circuit);
+    const auto inputs = [panel] {
+        QList<QWidget *> found;
+        for (QWidget *w : panel->findChildren<QWidget *>())
+            if ((qobject_cast<QLineEdit *>(w) &&
+                 !qobject_cast<QAbstractSpinBox *>(w->parentWidget()) &&
+                 !qobject_cast<QComboBox *>(w->parentWidget())) ||
+                qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QComboBox *>(w))
+                found << w;
+        return found;
+    };
 
     edit->setText(typed);
-    QVERIFY(edit->palette().color(QPalette::Text) != normal);
-    QCOMPARE(edit->palette().color(QPalette::Text).red() > 150, true);
-    QVERIFY(!edit->toolTip().isEmpty());
+    QCOMPARE(accessibleText(edit, QAccessible::Description), message);
+    QVERIFY(edit->toolTip().contains(message.toHtmlEscaped()));
+    for (QWidget *input : inputs()) {
+        const bool isMarked = marked.contains(input->objectName());
+        QVERIFY2((input->palette().color(QPalette::Text) != normal) == isMarked,
+                 qPrintable(input->objectName()));
+        QVERIFY2(input->palette().color(QPalette::Text).red() > 150 || !isMarked,
+                 qPrintable(input->objectName()));
+        QVERIFY2(input->accessibleDescription().isEmpty() != isMarked,
+                 qPrintable(input->objectName()));
+    }
+    QLabel *status = result(m_window.get(),
+                            codes ? QStringLiteral("Hinweis zum Code") : QStringLiteral("Hinweis"));
+    QVERIFY(status);
+    QVERIFY2(status->text().contains(message), qPrintable(status->text()));
+    QVERIFY(status->accessibleName().contains(message));
+    QVERIFY2(status->text().contains(QStringLiteral("nicht aktuell")), qPrintable(status->text()));
     QVERIFY(!shown->isEnabled());
     QCOMPARE(shown->text(), before);
     QVERIFY(!w<QPushButton>("copyJsonButton")->isEnabled());
@@ -492,10 +566,52 @@ void TestPlanner::refusedInput()
     QCOMPARE(QApplication::clipboard()->text(), QString());
 
     edit->setText(good);
+    if (field.startsWith(QLatin1String("forward"))) // the class again, as it was
+        w<QComboBox>("ledTypeCombo")->setCurrentIndex(0);
     shown = result(m_window.get(), resultName); // the code's cards are built anew
     QVERIFY(shown && shown->isEnabled());
-    QCOMPARE(edit->palette().color(QPalette::Text), normal);
+    for (QWidget *input : inputs()) {
+        QCOMPARE(input->palette().color(QPalette::Text), normal);
+        QVERIFY(input->accessibleDescription().isEmpty());
+    }
     QVERIFY(edit->toolTip().isEmpty());
+    QVERIFY(!status->text().contains(QStringLiteral("nicht aktuell")));
+}
+
+// A settings file with many bad values marks every field at once, each with its own problem,
+// and the status line names them in screen order.
+void TestPlanner::everyProblemAtOnce()
+{
+    {
+        QSettings settings(QStringLiteral("ledcalc"), QStringLiteral("planer"));
+        settings.setValue(QStringLiteral("circuit/supply"), QStringLiteral("zw\u00F6lf"));
+        settings.setValue(QStringLiteral("circuit/supplyMin"), QStringLiteral("x"));
+        settings.setValue(QStringLiteral("circuit/supplyMax"), QStringLiteral("y"));
+        settings.setValue(QStringLiteral("circuit/forward"), QStringLiteral("-1"));
+        settings.setValue(QStringLiteral("circuit/forwardMax"), QStringLiteral("q"));
+        settings.setValue(QStringLiteral("circuit/current"), QStringLiteral("0"));
+        settings.setValue(QStringLiteral("circuit/tolerance"), QStringLiteral("100"));
+        settings.setValue(QStringLiteral("circuit/maxCurrent"), QStringLiteral("viel"));
+    }
+    open();
+    const QString notANumber =
+        QStringLiteral("Keine g\u00FCltige Zahl \u2013 bitte z. B. 12 oder 2,1 eingeben");
+    const QList<std::pair<const char *, QString>> expected = {
+        {"supplyEdit", notANumber},
+        {"supplyMinEdit", notANumber},
+        {"supplyMaxEdit", notANumber},
+        {"forwardEdit", QStringLiteral("Die Spannung muss gr\u00F6\u00DFer als 0 sein")},
+        {"forwardMaxEdit", notANumber},
+        {"currentEdit", QStringLiteral("Mehr als 0 und h\u00F6chstens 10000 mA")},
+        {"toleranceEdit", QStringLiteral("Mindestens 0 und weniger als 100 %")},
+        {"maxCurrentEdit", notANumber}};
+    QStringList lines;
+    for (const auto &[name, message] : expected) {
+        QCOMPARE(accessibleText(w(name), QAccessible::Description), message);
+        lines << w(name)->accessibleName() + QStringLiteral(": ") + message;
+    }
+    QCOMPARE(result(m_window.get(), QStringLiteral("Hinweis"))->text(),
+             lines.join(QLatin1Char('\n')));
 }
 
 // A word from the text is quoted in the tooltip as text: markup in it is not rendered.
@@ -601,8 +717,8 @@ void TestPlanner::settingsRoundTrip()
     open();
     w<QLineEdit>("supplyEdit")->setText(QStringLiteral("13,8"));
     w<QLineEdit>("supplyMaxEdit")->setText(QStringLiteral("14,4"));
+    w<QLineEdit>("forwardMaxEdit")->setText(QStringLiteral("3,2"));
     w<QComboBox>("ledTypeCombo")->setCurrentIndex(2);
-    w<QLineEdit>("forwardEdit")->setText(QStringLiteral("3,2"));
     w<QLineEdit>("currentEdit")->setText(QStringLiteral("15"));
     w<QSpinBox>("totalSpin")->setValue(12);
     w<QComboBox>("seriesCombo")->setCurrentText(QStringLiteral("E24"));
@@ -620,7 +736,7 @@ void TestPlanner::settingsRoundTrip()
     QCOMPARE(again.supply, texts.supply);
     QCOMPARE(again.supplyMax, texts.supplyMax);
     QCOMPARE(again.ledClass, std::string("blue"));
-    QCOMPARE(again.forward, texts.forward);
+    QCOMPARE(again.forwardMax, std::string()); // the class replaced it
     QCOMPARE(again.current, texts.current);
     QCOMPARE(again.total, std::string("12"));
     QCOMPARE(again.series, std::string("E24"));
