@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "results.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPalette>
@@ -38,12 +39,15 @@ QColor mixed(const QColor &from, const QColor &to, double share)
 void showResult(QLabel *label, const QString &name, const QString &value)
 {
     label->setText(value);
-    // QWidget announces the new name itself (a name-changed event) when it differs.
     const QString spoken = name.isEmpty()    ? value
                            : value.isEmpty() ? name
                                              : name + QStringLiteral(": ") + value;
-    if (label->accessibleName() != spoken)
-        label->setAccessibleName(spoken);
+    if (label->accessibleName() == spoken)
+        return;
+    label->setAccessibleName(spoken);
+    // Screen readers learn of a new answer by the names that changed.
+    QAccessibleEvent changed(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void keepGreyedReadable(QWidget *widget)

@@ -9,6 +9,8 @@
 #include "circuitview.h"
 #include "codereport.h"
 #include "darkpalette.h"
+#include "display.h"
+#include "enginelimits.h"
 #include "report.h"
 #include "resistorcode.h"
 #include "resistorview.h"
@@ -124,6 +126,12 @@ private slots:
     void settingsRoundTrip();
     void noValueToBuy();
     void manyStrings();
+    void classDecidesForward();
+    void resultsSpeakTheirValues();
+    void countsFollowTheTotal();
+    void ringsFollowTolerance_data();
+    void ringsFollowTolerance();
+    void fitsTheScreen();
 
 private:
     void open(std::optional<PlannerWindow::Tab> tab = PlannerWindow::Tab::Circuit);
@@ -793,6 +801,211 @@ void TestPlanner::manyStrings()
                 ->accessibleDescription()
                 .contains(QStringLiteral("5 V")));
     QVERIFY(!w<planner::CircuitView>("circuitView")->grab().isNull());
+}
+
+// Choosing a class replaces typed forward voltages, whose fields then show the class's as
+// placeholders; typing one makes the LED the user's own. The copy never pairs them.
+void TestPlanner::classDecidesForward()
+{
+    open();
+    auto *type = w<QComboBox>("ledTypeCombo");
+    type->setCurrentIndex(type->findData(QString())); // eigene
+    w<QLineEdit>("forwardEdit")->setText(QStringLiteral("2,1"));
+    w<QLineEdit>("forwardMaxEdit")->setText(QStringLiteral("2,4"));
+    type->setCurrentIndex(type->findData(QStringLiteral("blue")));
+    for (const char *name : {"forwardEdit", "forwardMinEdit", "forwardMaxEdit"})
+        QCOMPARE(w<QLineEdit>(name)->text(), QString());
+    QCOMPARE(w<QLineEdit>("forwardEdit")->placeholderText(), QStringLiteral("3,5"));
+    QCOMPARE(w<QLineEdit>("forwardMinEdit")->placeholderText(), QStringLiteral("3"));
+    QCOMPARE(w<QLineEdit>("forwardMaxEdit")->placeholderText(), QStringLiteral("4"));
+    QVERIFY2(m_window->answerJson().contains(QStringLiteral("\"forward_V\":3.5,")) &&
+                 m_window->answerJson().contains(QStringLiteral("\"led\":\"blue\"")),
+             qPrintable(m_window->answerJson()));
+
+    w<QLineEdit>("forwardEdit")->setFocus();
+    QTest::keyClicks(w<QLineEdit>("forwardEdit"), QStringLiteral("3,2"));
+    QCOMPARE(type->currentData().toString(), QString());
+    QCOMPARE(circuit().circuitTexts().ledClass, std::string());
+    const QString json = m_window->answerJson();
+    QVERIFY2(json.contains(QStringLiteral("\"forward_V\":3.2,")) &&
+                 json.contains(QStringLiteral("\"led\":null")),
+             qPrintable(json));
+}
+
+// Every result shown is in its accessible name with its unit, a changed answer changes the name,
+// and no accessible description holds markup.
+void TestPlanner::resultsSpeakTheirValues()
+{
+    open();
+    w<QLineEdit>("supplyEdit")->setText(QStringLiteral("12"));
+    w<QLineEdit>("supplyMinEdit")->setText(QStringLiteral("11"));
+    w<QLineEdit>("supplyMaxEdit")->setText(QStringLiteral("14,4"));
+    w<QLineEdit>("maxCurrentEdit")->setText(QStringLiteral("22")); // a warning
+    const calc::CircuitAnswer answer = solved(circuit().circuitTexts());
+    QVERIFY(!answer.strings[0].warnings.empty());
+    const auto spoken = [&](const QString &name) {
+        QLabel *label = result(m_window.get(), name);
+        return label ? accessibleText(label, QAccessible::Name) : QString();
+    };
+    const calc::StringAnswer &s = answer.strings[0];
+    QCOMPARE(spoken(QStringLiteral("Darunter Wert")),
+             QStringLiteral("Darunter Wert: ") +
+                 qstr(ohmsText(s.below->value.nanoOhms(), Language::German)));
+    QCOMPARE(spoken(QStringLiteral("Dar\u00FCber Nennstrom")),
+             QStringLiteral("Dar\u00FCber Nennstrom: ") +
+                 qstr(amountText(s.above->current, Language::German)) + QStringLiteral(" mA"));
+    QCOMPARE(spoken(QStringLiteral("Warnung 1")),
+             QStringLiteral("Warnung 1: ") +
+                 qstr(warningText(s.warnings[0], answer.question, s, Language::German)));
+    QVERIFY(spoken(QStringLiteral("Exakter Wert"))
+                .endsWith(qstr(ohmsText(s.exactNanoOhms, Language::German))));
+    // Every result label on both tabs says what it shows.
+    w<QTabWidget>("tabs")->setCurrentIndex(1);
+    for (QLabel *label : m_window->findChildren<QLabel *>()) {
+        if (!(label->textInteractionFlags() & Qt::TextSelectableByMouse) ||
+            !label->isVisibleTo(m_window.get()) || label->text().isEmpty())
+            continue;
+        const QString name = accessibleText(label, QAccessible::Name);
+        QVERIFY2(name.endsWith(label->text().section(QStringLiteral(": "), -1)),
+                 qPrintable(name + QStringLiteral(" | ") + label->text()));
+    }
+
+    // A new answer renames the labels whose value changed (which Qt passes on to screen
+    // readers as a name change; the offscreen platform here has no bridge to listen to).
+    w<QTabWidget>("tabs")->setCurrentIndex(0);
+    const QString before = spoken(QStringLiteral("Darunter Nennstrom"));
+    w<QLineEdit>("currentEdit")->setText(QStringLiteral("10"));
+    QVERIFY(spoken(QStringLiteral("Darunter Nennstrom")) != before);
+    QVERIFY(spoken(QStringLiteral("Darunter Nennstrom"))
+                .endsWith(result(m_window.get(), QStringLiteral("Darunter Nennstrom"))->text()));
+
+    // Plain text only, also for a refused field that quotes markup.
+    w<QLineEdit>("supplyEdit")->setText(QStringLiteral("<b>12</b>"));
+    QStringList markup;
+    for (QWidget *widget : m_window->findChildren<QWidget *>()) {
+        const QString description = accessibleText(widget, QAccessible::Description);
+        if (description.contains(QStringLiteral("<p")) ||
+            description.contains(QStringLiteral("&lt;")))
+            markup << widget->objectName() + QStringLiteral(": ") + description;
+    }
+    QVERIFY2(markup.isEmpty(), qPrintable(markup.join(QLatin1Char('\n'))));
+}
+
+// A total can be emptied again and shows its largest number whole; while it is given, the greyed
+// count shows the string lengths the planner chose, and the typed count comes back after.
+void TestPlanner::countsFollowTheTotal()
+{
+    open();
+    auto *count = w<QSpinBox>("perStringSpin");
+    auto *total = w<QSpinBox>("totalSpin");
+    count->setValue(2);
+    total->setValue(7);
+    const calc::CircuitAnswer answer = solved(circuit().circuitTexts());
+    QCOMPARE(answer.strings.size(), std::size_t(2));
+    QVERIFY(!count->isEnabled());
+    QCOMPARE(count->text(),
+             QStringLiteral("%1 / %2").arg(answer.strings[0].leds).arg(answer.strings[1].leds));
+
+    total->setFocus();
+    total->selectAll();
+    QTest::keyClick(total, Qt::Key_Backspace);
+    w<QLineEdit>("supplyEdit")->setFocus(); // leaving the field keeps it empty
+    QCOMPARE(total->value(), 0);
+    QCOMPARE(total->text(), QStringLiteral("\u2013"));
+    QVERIFY(count->isEnabled());
+    QCOMPARE(count->value(), 2);
+
+    total->setValue(calc::limits::highestTotal);
+    QVERIFY(total->width() >= total->sizeHint().width());
+}
+
+// The rings drawn and listed for a value are those of a part of its tolerance.
+void TestPlanner::ringsFollowTolerance_data()
+{
+    using B = calc::Band;
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QList<int>>("drawn");
+    QTest::addColumn<QString>("row"); // the first rings row's name, and what it lists
+    QTest::addColumn<QList<int>>("listed");
+
+    const auto bands = [](std::initializer_list<B> list) {
+        QList<int> result;
+        for (B b : list)
+            result << int(b);
+        return result;
+    };
+    QTest::newRow("no tolerance known: no tolerance ring")
+        << "10R" << bands({B::Brown, B::Black, B::Black}) << "3 Ringe"
+        << bands({B::Brown, B::Black, B::Black});
+    QTest::newRow("1 %: five rings, four with brown")
+        << "4K7F" << bands({B::Yellow, B::Violet, B::Black, B::Brown, B::Brown}) << "4 Ringe"
+        << bands({B::Yellow, B::Violet, B::Red, B::Brown});
+    QTest::newRow("10 %: silver") << "4K7K" << bands({B::Yellow, B::Violet, B::Red, B::Silver})
+                                  << "4 Ringe" << bands({B::Yellow, B::Violet, B::Red, B::Silver});
+}
+
+void TestPlanner::ringsFollowTolerance()
+{
+    QFETCH(QString, code);
+    QFETCH(QList<int>, drawn);
+    QFETCH(QString, row);
+    QFETCH(QList<int>, listed);
+    const auto names = [](const QList<int> &bands) {
+        QStringList words;
+        for (int b : bands)
+            words << planner::bandName(calc::Band(b));
+        return words;
+    };
+    open(PlannerWindow::Tab::Codes);
+    w<QLineEdit>("codeEdit")->setText(code);
+    QStringList painted;
+    for (const planner::BandPaint &band : w<planner::ResistorView>("codeResistor")->bands())
+        painted << band.name;
+    QCOMPARE(painted, names(drawn));
+    QLabel *rings = result(m_window.get(), QStringLiteral("Lesart 1 ") + row);
+    QVERIFY(rings);
+    QCOMPARE(rings->text(), names(listed).join(QLatin1Char(' ')));
+
+    // The circuit's resistors too: E12 values bought at 1 % have five rings, E6 ones none for
+    // their 20 %.
+    w<QTabWidget>("tabs")->setCurrentIndex(0);
+    w<QLineEdit>("toleranceEdit")->setText(QStringLiteral("1"));
+    auto *resistor = result(m_window.get(), QStringLiteral("Darunter Wert"))
+                         ->parentWidget()
+                         ->findChild<planner::ResistorView *>();
+    QCOMPARE(resistor->bands().size(), 5);
+    QCOMPARE(resistor->bands().last().name, planner::bandName(calc::Band::Brown));
+    w<QLineEdit>("toleranceEdit")->clear();
+    w<QComboBox>("seriesCombo")->setCurrentText(QStringLiteral("E6"));
+    QCOMPARE(resistor->bands().size(), 3);
+}
+
+// The first size and a remembered one larger than the screen fit it, buttons included; the
+// window can be made as small as a 1366 x 768 screen at 200 % leaves (683 x 384).
+void TestPlanner::fitsTheScreen()
+{
+    open();
+    const QRect available = m_window->screen()->availableGeometry();
+    QVERIFY(m_window->width() <= available.width());
+    QVERIFY(m_window->height() <= available.height());
+    m_window->resize(3000, 2000);
+    m_window->close();
+    open(std::nullopt);
+    QVERIFY2(m_window->width() <= available.width() && m_window->height() <= available.height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(m_window->width()).arg(m_window->height())));
+    const QRect button =
+        w<QPushButton>("copyJsonButton")
+            ->geometry()
+            .translated(
+                w<QPushButton>("copyJsonButton")->parentWidget()->mapTo(m_window.get(), QPoint()));
+    QVERIFY(m_window->rect().contains(button));
+    for (PlannerWindow::Tab tab : {PlannerWindow::Tab::Circuit, PlannerWindow::Tab::Codes}) {
+        w<QTabWidget>("tabs")->setCurrentIndex(int(tab));
+        const QSize smallest = m_window->minimumSizeHint();
+        QVERIFY2(
+            smallest.width() <= 683 && smallest.height() <= 384,
+            qPrintable(QStringLiteral("%1 x %2").arg(smallest.width()).arg(smallest.height())));
+    }
 }
 
 QTEST_MAIN(TestPlanner)
