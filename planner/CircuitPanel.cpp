@@ -140,15 +140,19 @@ CircuitPanel::CircuitPanel(QWidget *parent)
              m_ui->supplyEdit, m_ui->supplyMinEdit, m_ui->supplyMaxEdit, m_ui->forwardEdit,
              m_ui->forwardMinEdit, m_ui->forwardMaxEdit, m_ui->currentEdit, m_ui->perStringSpin,
              m_ui->totalSpin, m_ui->seriesCombo})
-        w->setMaximumWidth(std::max(numberWidth, w->sizeHint().width()));
+        w->setMaximumWidth(qobject_cast<QSpinBox *>(w)
+                               ? std::max(numberWidth, w->sizeHint().width())
+                               : numberWidth);
     m_ui->inputsBox->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     m_ui->circuitView->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     // On a short screen the inputs scroll rather than push the buttons off; they never get
     // narrower than they need.
     m_ui->inputsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_ui->inputsScroll->setMinimumWidth(
-        m_ui->inputsWidget->minimumSizeHint().width() +
-        style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_ui->inputsScroll));
+    const int inputsWidth =
+        m_ui->inputsWidget->sizeHint().width() +
+        style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_ui->inputsScroll);
+    m_ui->inputsScroll->setMinimumWidth(inputsWidth);
+    m_ui->inputsScroll->setMaximumWidth(inputsWidth);
     m_ui->circuitScroll->setAccessibleName(QStringLiteral("Ergebnisse"));
     m_ui->circuitScroll->setStyleSheet(QStringLiteral(
         "QScrollArea#circuitScroll { border: 2px solid transparent; }"
@@ -158,7 +162,7 @@ CircuitPanel::CircuitPanel(QWidget *parent)
     // The problems and the note on an old answer keep their room, so that nothing below them
     // jumps while one types.
     m_statusLine = iconLine(m_ui->circuitResults, &m_status);
-    m_statusLine->setMinimumHeight(3 * fontMetrics().lineSpacing());
+    m_statusLine->setMinimumHeight(2 * fontMetrics().lineSpacing());
     results->addWidget(m_statusLine);
     m_blocks.push_back(new StringBlock(m_ui->circuitResults)); // a second one when needed
     results->addWidget(m_blocks.back());

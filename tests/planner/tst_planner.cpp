@@ -379,7 +379,7 @@ void TestPlanner::typingUpdatesResults()
         qstr(calc::decimalText(answer.strings[0].exactNanoOhms, 9)).replace('.', ',')));
 }
 
-// Tab walks each tab's inputs in reading order, then the copy buttons.
+// Tab walks each tab's inputs in reading order, then the copy buttons; every stop has a name.
 void TestPlanner::tabOrder_data()
 {
     QTest::addColumn<bool>("codes");
@@ -406,6 +406,9 @@ void TestPlanner::tabOrder()
         // The results between the inputs and the buttons may take focus to scroll.
         do {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            // Every stop, the results included, tells a screen reader what it is.
+            QVERIFY2(!accessibleText(QApplication::focusWidget(), QAccessible::Name).isEmpty(),
+                     qPrintable(QApplication::focusWidget()->objectName()));
         } while (QApplication::focusWidget() == w<QWidget>("circuitScroll") ||
                  QApplication::focusWidget() == w<QWidget>("readingsScroll"));
         QVERIFY2(QApplication::focusWidget()->objectName() == order[i],
