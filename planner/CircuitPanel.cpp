@@ -173,17 +173,18 @@ CircuitPanel::CircuitPanel(QWidget *parent)
     keepGreyedReadable(m_ui->circuitResults);
     keepGreyedReadable(m_ui->circuitView);
 
-    for (const Field &f : m_fields) {
-        if (auto *edit = qobject_cast<QLineEdit *>(f.widget))
-            connect(edit, &QLineEdit::textChanged, this, &CircuitPanel::recompute);
-    }
-    // The class decides the forward voltages; a typed one makes the LED the user's own.
+    // The class decides the forward voltages; a typed one makes the LED the user's own, before
+    // anything is computed with it.
     for (QLineEdit *edit : {m_ui->forwardEdit, m_ui->forwardMinEdit, m_ui->forwardMaxEdit})
         connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) {
             if (!m_classWriting && !text.isEmpty() &&
                 m_ui->ledTypeCombo->currentData() != QString())
                 m_ui->ledTypeCombo->setCurrentIndex(m_ui->ledTypeCombo->findData(QString()));
         });
+    for (const Field &f : m_fields) {
+        if (auto *edit = qobject_cast<QLineEdit *>(f.widget))
+            connect(edit, &QLineEdit::textChanged, this, &CircuitPanel::recompute);
+    }
     connect(m_ui->ledTypeCombo, &QComboBox::currentIndexChanged, this, [this] {
         if (!m_restoring && m_ui->ledTypeCombo->currentData() != QString()) {
             m_classWriting = true;

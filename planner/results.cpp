@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "results.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPalette>
@@ -42,12 +41,9 @@ void showResult(QLabel *label, const QString &name, const QString &value)
     const QString spoken = name.isEmpty()    ? value
                            : value.isEmpty() ? name
                                              : name + QStringLiteral(": ") + value;
-    if (label->accessibleName() == spoken)
-        return;
-    label->setAccessibleName(spoken);
-    // Screen readers learn of a new answer by the names that changed.
-    QAccessibleEvent changed(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
+    // A changed name is sent to screen readers as a name-changed event by QWidget itself.
+    if (label->accessibleName() != spoken)
+        label->setAccessibleName(spoken);
 }
 
 void keepGreyedReadable(QWidget *widget)
