@@ -154,9 +154,6 @@ CircuitPanel::CircuitPanel(QWidget *parent)
     m_ui->inputsScroll->setMinimumWidth(inputsWidth);
     m_ui->inputsScroll->setMaximumWidth(inputsWidth);
     m_ui->circuitScroll->setAccessibleName(QStringLiteral("Ergebnisse"));
-    m_ui->circuitScroll->setStyleSheet(QStringLiteral(
-        "QScrollArea#circuitScroll { border: 2px solid transparent; }"
-        "QScrollArea#circuitScroll:focus { border: 2px solid palette(highlight); }"));
 
     auto *results = new QVBoxLayout(m_ui->circuitResults);
     // The problems and the note on an old answer keep their room, so that nothing below them

@@ -120,9 +120,6 @@ CodesPanel::CodesPanel(QWidget *parent) : Panel(parent), m_ui(std::make_unique<U
     keepGreyedReadable(m_ui->readingsWidget);
     keepGreyedReadable(m_ui->codeResistor);
     m_ui->readingsScroll->setAccessibleName(QStringLiteral("Lesarten"));
-    m_ui->readingsScroll->setStyleSheet(QStringLiteral(
-        "QScrollArea#readingsScroll { border: 2px solid transparent; }"
-        "QScrollArea#readingsScroll:focus { border: 2px solid palette(highlight); }"));
 
     connect(m_ui->codeEdit, &QLineEdit::textChanged, this, &CodesPanel::recompute);
     connect(m_ui->ringCountCombo, &QComboBox::currentIndexChanged, this,

@@ -662,7 +662,7 @@ void TestPlanner::accessibleNames()
 }
 
 // The band names are drawn in the palette's text colour, readable on either background; the
-// red of refused text keeps its contrast on either base.
+// red of refused text and the grey of an old answer keep their contrast on either base.
 void TestPlanner::palettes_data()
 {
     QTest::addColumn<bool>("dark");
@@ -699,6 +699,23 @@ void TestPlanner::palettes()
     w<QLineEdit>("codeEdit")->setText(QStringLiteral("blubb"));
     const QPalette marked = w<QLineEdit>("codeEdit")->palette();
     QVERIFY(contrast(marked.color(QPalette::Text), marked.color(QPalette::Base)) >= 4.5);
+
+    // An answer out of date is greyed, yet its text keeps 4,5:1 on either background.
+    for (const char *name : {"Lesart 1 Wert", "Exakter Wert"}) {
+        if (QLatin1String(name) == QLatin1String("Exakter Wert")) {
+            w<QTabWidget>("tabs")->setCurrentIndex(0);
+            w<QLineEdit>("supplyEdit")->setText(QStringLiteral("x"));
+        }
+        QLabel *greyed = result(m_window.get(), QString::fromLatin1(name));
+        QVERIFY(greyed && !greyed->isEnabled());
+        const QImage text = greyed->grab().toImage();
+        const QColor ground = greyed->palette().color(QPalette::Window);
+        double best = 1;
+        for (int y = 0; y < text.height(); ++y)
+            for (int x = 0; x < text.width(); ++x)
+                best = std::max(best, contrast(text.pixelColor(x, y), ground));
+        QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("%1: contrast %2").arg(name).arg(best)));
+    }
     m_window.reset();
     QApplication::setPalette(before);
 }
