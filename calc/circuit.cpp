@@ -70,7 +70,7 @@ Reading readNumber(std::string_view text, std::string_view unit, Field field)
     return {std::nullopt, Problem{field, Kind::NotANumber}};
 }
 
-// Thrown inside readCircuitQuestion only, to leave at the first problem.
+// Thrown inside the readers of a question only, to leave a field at its problem.
 struct Refused
 {
     Problem problem;
@@ -109,74 +109,125 @@ std::int64_t voltage(std::string_view text, Field field, bool positive)
                     : number(text, "V", field);
 }
 
-// Fills min and max of a range from their texts, where given, and checks the order.
+// Runs the readers of one question. Without a list it leaves at the first problem; with one it
+// reads on past a refused field, which then keeps its default, and collects every problem.
+class Readers
+{
+public:
+    explicit Readers(std::vector<Problem> *problems) : m_problems(problems) {}
+
+    // Runs one reader; true when its field was read.
+    template <typename Reader> bool operator()(Reader &&reader) const
+    {
+        try {
+            reader();
+            return true;
+        } catch (const Refused &refused) {
+            if (!m_problems)
+                throw;
+            m_problems->push_back(refused.problem);
+            return false;
+        }
+    }
+
+private:
+    std::vector<Problem> *m_problems;
+};
+
+// Fills min and max of a range from their texts, where given, and checks the order of the
+// three where all of them were read.
 void readRange(VoltageRange &range, std::string_view minText, std::string_view maxText,
-               std::array<Field, 3> fields, bool positive)
+               std::array<Field, 3> fields, bool positive, bool typicalRead, const Readers &read)
 {
     const auto [typical, min, max] = fields;
-    if (!minText.empty())
-        range.min = voltage(minText, min, positive);
-    if (!maxText.empty())
-        range.max = voltage(maxText, max, positive);
-    if (range.min > range.max)
-        throw Refused{{min, Kind::MinAboveMax}};
-    if (range.typical < range.min || range.typical > range.max)
-        throw Refused{{typical, Kind::OutsideRange}};
+    const bool minRead =
+        minText.empty() || read([&] { range.min = voltage(minText, min, positive); });
+    const bool maxRead =
+        maxText.empty() || read([&] { range.max = voltage(maxText, max, positive); });
+    if (!typicalRead || !minRead || !maxRead)
+        return;
+    read([&] {
+        if (range.min > range.max)
+            throw Refused{{min, Kind::MinAboveMax}};
+        if (range.typical < range.min || range.typical > range.max)
+            throw Refused{{typical, Kind::OutsideRange}};
+    });
 }
 
-CircuitQuestion readQuestion(const CircuitTexts &texts)
+CircuitQuestion readQuestion(const CircuitTexts &texts, const Readers &read)
 {
     CircuitQuestion question;
-    if (texts.supply.empty())
-        throw Refused{{Field::Supply, Kind::Missing}};
-    question.supply.typical = voltage(texts.supply, Field::Supply, false);
+    const bool supplyRead = read([&] {
+        if (texts.supply.empty())
+            throw Refused{{Field::Supply, Kind::Missing}};
+        question.supply.typical = voltage(texts.supply, Field::Supply, false);
+        if (question.supply.typical < 0)
+            throw Refused{{Field::Supply, Kind::Negative}};
+    });
     question.supply.min = question.supply.max = question.supply.typical;
 
-    if (!texts.ledClass.empty()) {
+    const bool classRead = read([&] {
+        if (texts.ledClass.empty())
+            return;
         question.ledClass = ledClassByName(texts.ledClass);
         if (!question.ledClass)
             throw Refused{{Field::LedClass, Kind::UnknownName}};
         question.forward = ledClassForward(*question.ledClass);
-    }
-    if (!texts.forward.empty()) {
-        question.forward.typical = voltage(texts.forward, Field::Forward, true);
-        if (!question.ledClass)
-            question.forward.min = question.forward.max = question.forward.typical;
-    } else if (!question.ledClass) {
-        throw Refused{{Field::Forward, Kind::Missing}};
-    }
+    });
+    const bool forwardRead = read([&] {
+        if (!texts.forward.empty()) {
+            question.forward.typical = voltage(texts.forward, Field::Forward, true);
+            if (!question.ledClass)
+                question.forward.min = question.forward.max = question.forward.typical;
+        } else if (!question.ledClass && classRead) {
+            throw Refused{{Field::Forward, Kind::Missing}};
+        }
+    });
 
-    if (!texts.count.empty())
-        question.count = wholeNumber(texts.count, Field::Count, highestCount);
-    question.current = texts.current.empty()
-                           ? 20 * nano
-                           : numberWithin(texts.current, "mA", Field::Current, 0, highestCurrent);
-    if (!texts.series.empty()) {
+    read([&] {
+        if (!texts.count.empty())
+            question.count = wholeNumber(texts.count, Field::Count, highestCount);
+    });
+    read([&] {
+        question.current = texts.current.empty() ? limits::defaultCurrentMilliamps * nano
+                                                 : numberWithin(texts.current, "mA", Field::Current,
+                                                                0, highestCurrent);
+    });
+    read([&] {
+        if (texts.series.empty())
+            return;
         const auto series = seriesByName(texts.series);
         if (!series)
             throw Refused{{Field::Series, Kind::UnknownName}};
         question.series = *series;
-    }
+    });
 
     readRange(question.supply, texts.supplyMin, texts.supplyMax,
-              {Field::Supply, Field::SupplyMin, Field::SupplyMax}, false);
+              {Field::Supply, Field::SupplyMin, Field::SupplyMax}, false, supplyRead, read);
     readRange(question.forward, texts.forwardMin, texts.forwardMax,
-              {Field::Forward, Field::ForwardMin, Field::ForwardMax}, true);
+              {Field::Forward, Field::ForwardMin, Field::ForwardMax}, true,
+              classRead && forwardRead, read);
 
     question.tolerance = seriesTolerance(question.series);
-    if (!texts.tolerance.empty()) {
+    read([&] {
+        if (texts.tolerance.empty())
+            return;
         question.tolerance = number(texts.tolerance, "%", Field::Tolerance);
         if (question.tolerance < 0 || question.tolerance >= hundredPercent)
             throw Refused{{Field::Tolerance, Kind::OutOfRange}};
-    }
-    if (!texts.maxCurrent.empty())
-        question.maxCurrent =
-            numberWithin(texts.maxCurrent, "mA", Field::MaxCurrent, 0, highestCurrent);
-    if (!texts.total.empty()) {
+    });
+    read([&] {
+        if (!texts.maxCurrent.empty())
+            question.maxCurrent =
+                numberWithin(texts.maxCurrent, "mA", Field::MaxCurrent, 0, highestCurrent);
+    });
+    read([&] {
+        if (texts.total.empty())
+            return;
         if (!texts.count.empty())
             throw Refused{{Field::Total, Kind::CountAndTotal}};
         question.total = wholeNumber(texts.total, Field::Total, highestTotal);
-    }
+    });
     return question;
 }
 
@@ -394,10 +445,19 @@ std::string_view warningName(CircuitWarning warning)
 std::variant<CircuitQuestion, CircuitProblem> readCircuitQuestion(const CircuitTexts &texts)
 {
     try {
-        return readQuestion(texts);
+        return readQuestion(texts, Readers(nullptr));
     } catch (const Refused &refused) {
         return refused.problem;
     }
+}
+
+std::vector<CircuitProblem> circuitProblems(const CircuitTexts &texts)
+{
+    std::vector<Problem> problems;
+    readQuestion(texts, Readers(&problems));
+    std::stable_sort(problems.begin(), problems.end(),
+                     [](const Problem &a, const Problem &b) { return a.field < b.field; });
+    return problems;
 }
 
 std::variant<CircuitAnswer, CircuitProblem> solveCircuit(const CircuitQuestion &question)

@@ -74,7 +74,8 @@ enum class CircuitProblemKind {
     OutsideRange,  // the field is a typical value outside its own minimum and maximum
     CountAndTotal, // the LEDs per string and the LEDs in all are both given (field: Total)
     NoVoltageLeft, // the LEDs leave nothing of the supply for the resistor (field: Forward)
-    NoStringFits   // not even one LED leaves 20 % of the lowest supply (field: Total)
+    NoStringFits,  // not even one LED leaves 20 % of the lowest supply (field: Total)
+    Negative       // the supply is below 0 V (field: Supply)
 };
 
 struct CircuitProblem
@@ -104,6 +105,11 @@ struct CircuitQuestion
 // maximum default to the typical value (to the class's range for the forward voltage), the
 // tolerance to the series'.
 std::variant<CircuitQuestion, CircuitProblem> readCircuitQuestion(const CircuitTexts &texts);
+
+// Every problem readCircuitQuestion finds in the texts, not only the first, in the order of
+// CircuitField; a field refused on its own is not checked against the others. Empty when the
+// question reads (solveCircuit may still refuse it).
+std::vector<CircuitProblem> circuitProblems(const CircuitTexts &texts);
 
 // One standard value in the circuit. Nominal: the typical supply and forward voltage and the
 // value as printed; worst case: the supply and forward voltage at their ends and the

@@ -605,6 +605,14 @@ std::optional<BandRole> bandRole(int bandCount, int position)
     return BandRole::TempCoefficient;
 }
 
+std::optional<Band> toleranceBand(const ExactValue &percent)
+{
+    for (int b = int(Band::Black); b <= int(Band::Pink); ++b)
+        if (toleranceOf(Band(b)) == percent)
+            return Band(b);
+    return std::nullopt;
+}
+
 std::vector<Band> bandChoices(int bandCount, int position)
 {
     std::vector<Band> choices;

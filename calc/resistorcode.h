@@ -112,4 +112,8 @@ std::optional<BandRole> bandRole(int bandCount, int position);
 // in the order of Band; empty for other counts and positions.
 std::vector<Band> bandChoices(int bandCount, int position);
 
+// The tolerance ring for a tolerance in percent, as bands are read; nullopt where no ring
+// means it (such as 20 %, which parts show by having none).
+std::optional<Band> toleranceBand(const ExactValue &percent);
+
 } // namespace calc

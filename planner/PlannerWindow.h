@@ -1,35 +1,29 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "circuit.h"
-#include "resistorcode.h"
-
 #include <QWidget>
 
-#include <array>
 #include <memory>
 #include <optional>
-#include <string>
-#include <vector>
 
 namespace Ui {
 class PlannerWindow;
 }
-class QLabel;
 class QSettings;
 
 namespace planner {
 
-class BandPicker;
-class StringBlock;
+class Panel;
 
 // The "LED-Planer": the real circuit (worst case, strings, advice) and resistor codes both ways,
-// for people who would rather click than type a command. It shows what calc answers and copies
-// what the writer prints, so that its copies equal ledcalc-cli's output byte for byte.
+// for people who would rather click than type a command. Each tab is a Panel that shows what
+// calc answers; the window copies what the writer prints for the open one, so that its copies
+// equal ledcalc-cli's output byte for byte.
 class PlannerWindow : public QWidget
 {
     Q_OBJECT
 public:
+    // The tabs in their order on screen; the settings keep the open one by this number.
     enum class Tab { Circuit, Codes };
 
     // Opens on the tab given, or on the one open when the window was last closed. The last
@@ -37,12 +31,8 @@ public:
     explicit PlannerWindow(std::optional<Tab> tab = std::nullopt, QWidget *parent = nullptr);
     ~PlannerWindow() override;
 
-    Ui::PlannerWindow *ui() const { return m_ui.get(); }
-
-    // The texts of the circuit's question as the controls hold them.
-    calc::CircuitTexts circuitTexts() const;
-    // The code as ledcalc-cli would get it: its words joined by one blank.
-    std::string codeText() const;
+    Tab currentTab() const;
+    Panel *panel(Tab tab) const;
 
     // What the copy actions put on the clipboard for the open tab; empty while nothing is
     // answered.
@@ -57,31 +47,16 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void setUpCircuitTab();
-    void setUpCodesTab();
-    void recomputeCircuit();
-    void recomputeCodes();
-    void recomputeShownTab();
-    void showClassRange();
-    void ringCountChanged();
-    void ringChosen();
-    std::array<BandPicker *, 6> pickers() const;
-    void markField(QWidget *field, const QString &problem);
+    Panel *currentPanel() const;
+    void showTab();
+    void setCopyable(bool copyable);
     void restoreSettings();
+    void fitToScreen(bool placed);
     void saveSettings() const;
 
     std::unique_ptr<Ui::PlannerWindow> m_ui;
     std::unique_ptr<QSettings> m_settings;
-    std::vector<StringBlock *> m_blocks;
-    QLabel *m_circuitStatus = nullptr;
-    QLabel *m_totals = nullptr;
-    QWidget *m_readings = nullptr;
-    std::optional<calc::CircuitAnswer> m_answer;   // the last good answer
-    std::vector<calc::CodeReading> m_readingsData; // the last good readings
-    std::string m_readingsInput;
-    bool m_restoring = false;
     bool m_saving = false; // not while the window is being built
-    bool m_ringsWriting = false;
 };
 
 } // namespace planner

@@ -131,17 +131,15 @@ void ResistorView::paintEvent(QPaintEvent *)
     QPainterPath body;
     body.addRoundedRect(g.body, bodyHeight / 3.0, bodyHeight / 3.0);
     painter.setPen(QPen(bodyEdge, 1.5));
-    painter.setBrush(isEnabled() ? bodyColour : bodyColour.darker(130));
+    // Greyed or not, the colours stay true: an old answer is marked in words, not by paint.
+    painter.setBrush(bodyColour);
     painter.drawPath(body);
 
     painter.save();
     painter.setClipPath(body);
     for (int i = 0; i < g.bands.size(); ++i) {
         painter.setPen(Qt::NoPen);
-        QColor c = m_bands[i].colour;
-        if (!isEnabled())
-            c = QColor::fromHsv(c.hue(), c.saturation() / 4, c.value());
-        painter.setBrush(c);
+        painter.setBrush(m_bands[i].colour);
         painter.drawRect(g.bands[i]);
     }
     painter.restore();

@@ -4,6 +4,8 @@
 #include "display.h"
 #include "report.h"
 #include "resistorview.h"
+#include "results.h"
+#include "rings.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -58,54 +60,57 @@ void StringBlock::show(const calc::LedStringAnswer &answer, const calc::CircuitQ
             ? QStringLiteral("1 Strang mit %1").arg(leds)
             : QStringLiteral("%1 Str\u00E4nge mit je %2").arg(answer.strings).arg(leds);
     setTitle(split ? strings : QStringLiteral("Vorwiderstand"));
-    m_exact->setText(
-        QStringLiteral("Exakter Wert: %1%2")
-            .arg(answer.exactIsWhole ? QString() : QStringLiteral("\u2248 "),
-                 qstr(report::ohmsText(answer.exactNanoOhms, report::Language::German))));
-    m_exact->setAccessibleName(context + QStringLiteral("Exakter Wert"));
+    const QString exact = (answer.exactIsWhole ? QString() : QStringLiteral("\u2248 ")) +
+                          qstr(report::ohmsText(answer.exactNanoOhms, report::Language::German));
+    showResult(m_exact, context + QStringLiteral("Exakter Wert"), exact);
+    m_exact->setText(QStringLiteral("Exakter Wert: ") + exact);
     using R = calc::Recommendation;
-    showColumn(m_columns[0], answer.below, question.series, answer.recommended == R::Below,
-               context);
-    showColumn(m_columns[1], answer.above, question.series, answer.recommended == R::Above,
-               context);
+    showColumn(m_columns[0], answer.below, question, answer.recommended == R::Below, context);
+    showColumn(m_columns[1], answer.above, question, answer.recommended == R::Above, context);
     for (std::size_t i = 0; i < m_warnings.size(); ++i) {
         const bool shown = i < answer.warnings.size();
         m_warnings[i].line->setVisible(shown);
-        m_warnings[i].text->setText(
-            shown ? qstr(report::warningText(answer.warnings[i], question, answer,
-                                             report::Language::German))
-                  : QString());
-        m_warnings[i].text->setAccessibleName(context + QStringLiteral("Warnung %1").arg(i + 1));
+        showResult(m_warnings[i].text, context + QStringLiteral("Warnung %1").arg(i + 1),
+                   shown ? qstr(report::warningText(answer.warnings[i], question, answer,
+                                                    report::Language::German))
+                         : QString());
     }
 }
 
 void StringBlock::showColumn(Column &c, const std::optional<calc::CircuitChoice> &choice,
-                             calc::ESeries series, bool recommended, const QString &context)
+                             const calc::CircuitQuestion &question, bool recommended,
+                             const QString &context)
 {
     // Two lines either way, so that both columns start level.
     c.header->setText(c.title +
                       (recommended ? QStringLiteral("\n\u2714 empfohlen") : QStringLiteral("\n")));
-    c.header->setAccessibleName(context + c.title);
-    for (std::size_t i = 0; i < rowNames.size(); ++i)
-        c.fields[i]->setAccessibleName(context + c.title + QLatin1Char(' ') +
-                                       QString::fromUtf16(rowNames[i]));
-    c.resistor->setAccessibleName(context + c.title + QStringLiteral(" Farbringe"));
+    c.header->setAccessibleName(context + c.title +
+                                (recommended ? QStringLiteral(": empfohlen") : QString()));
+    std::array<QString, 6> values;
+    std::vector<calc::Band> bands;
     if (!choice) {
-        c.fields[0]->setText(QStringLiteral("au\u00DFerhalb der Reihe"));
-        for (std::size_t i = 1; i < c.fields.size(); ++i)
-            c.fields[i]->setText(QStringLiteral("\u2013"));
-        c.resistor->setBands({});
-        return;
+        values.fill(QStringLiteral("\u2013"));
+        values[0] = QStringLiteral("au\u00DFerhalb der Reihe");
+    } else {
+        values = {ohms(choice->value),
+                  amount(choice->current) + QStringLiteral(" mA"),
+                  amount(choice->currentMin) + QStringLiteral(" \u2013 ") +
+                      amount(choice->currentMax) + QStringLiteral(" mA"),
+                  amount(choice->power) + QStringLiteral(" W"),
+                  amount(choice->powerMax) + QStringLiteral(" W"),
+                  choice->ratingWatts ? rating(*choice->ratingWatts)
+                                      : QStringLiteral("mehr als 10 W")};
+        // The rings of a part of the question's tolerance, which may differ from the series'.
+        bands = ringsFor(calc::bandsOf(question.series, choice->value),
+                         question.series != calc::ESeries::E6, toleranceRing(question.tolerance),
+                         fiveRingTolerance(question.tolerance));
     }
-    c.fields[0]->setText(ohms(choice->value));
-    c.fields[1]->setText(amount(choice->current) + QStringLiteral(" mA"));
-    c.fields[2]->setText(amount(choice->currentMin) + QStringLiteral(" \u2013 ") +
-                         amount(choice->currentMax) + QStringLiteral(" mA"));
-    c.fields[3]->setText(amount(choice->power) + QStringLiteral(" W"));
-    c.fields[4]->setText(amount(choice->powerMax) + QStringLiteral(" W"));
-    c.fields[5]->setText(choice->ratingWatts ? rating(*choice->ratingWatts)
-                                             : QStringLiteral("mehr als 10 W"));
-    c.resistor->setBands(bandPaints(calc::bandsOf(series, choice->value)));
+    for (std::size_t i = 0; i < rowNames.size(); ++i)
+        showResult(c.fields[i],
+                   context + c.title + QLatin1Char(' ') + QString::fromUtf16(rowNames[i]),
+                   values[i]);
+    c.resistor->setBands(bandPaints(bands));
+    c.resistor->setAccessibleName(context + c.title + QStringLiteral(" Farbringe"));
 }
 
 } // namespace planner

@@ -40,7 +40,8 @@ private:
         ResistorView *resistor = nullptr;
     };
     static void showColumn(Column &c, const std::optional<calc::CircuitChoice> &choice,
-                           calc::ESeries series, bool recommended, const QString &context);
+                           const calc::CircuitQuestion &question, bool recommended,
+                           const QString &context);
 
     struct Warning
     {

@@ -495,6 +495,8 @@ std::string problemText(const calc::CircuitProblem &problem, const calc::Circuit
     }
     case Kind::CountAndTotal:
         return "--total cannot be combined with --count: the string length is chosen for it";
+    case Kind::Negative:
+        return quoted(field, texts) + " is below 0 V";
     case Kind::NoVoltageLeft:
     case Kind::NoStringFits:
         break;

@@ -148,6 +148,8 @@ private slots:
     void readQuestion();
     void refusedQuestion_data();
     void refusedQuestion();
+    void allProblems_data();
+    void allProblems();
     void worstCase_data();
     void worstCase();
     void strings_data();
@@ -285,6 +287,7 @@ void TestCircuit::refusedQuestion_data()
         << "supply=12 led=red forwardMin=2,3" << problem(F::ForwardMin, K::MinAboveMax);
     QTest::newRow("typed forward outside the class")
         << "supply=12 led=red forward=3" << problem(F::Forward, K::OutsideRange);
+    QTest::newRow("negative supply") << "supply=-5 forward=2" << problem(F::Supply, K::Negative);
 }
 
 void TestCircuit::refusedQuestion()
@@ -295,8 +298,11 @@ void TestCircuit::refusedQuestion()
     const calc::CircuitTexts typed = texts(options);
     const auto read = calc::readCircuitQuestion(typed);
     QCOMPARE(describeProblem(read), expected);
-    // The message is one line and names the field it is about.
+    // The list of every problem holds it too.
     const CircuitProblem found = std::get<CircuitProblem>(read);
+    const std::vector<CircuitProblem> all = calc::circuitProblems(typed);
+    QVERIFY(std::find(all.begin(), all.end(), found) != all.end());
+    // The message is one line and names the field it is about.
     const QString message = QString::fromStdString(report::problemMessage(found, typed));
     QVERIFY(!message.contains('\n'));
     const QMap<CircuitField, QString> names = {{CircuitField::Supply, "SUPPLY"},
@@ -315,6 +321,49 @@ void TestCircuit::refusedQuestion()
     // A minimum defaulted to the typical value is named by the typical value's field.
     const bool defaulted = found.field == CircuitField::SupplyMin && typed.supplyMin.empty();
     QVERIFY2(message.contains(defaulted ? "SUPPLY" : names[found.field]), qPrintable(message));
+}
+
+// Every field that cannot be read is named at once, in the order of the fields; a range is
+// checked only where its ends were read.
+void TestCircuit::allProblems_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QStringList>("expected");
+    using F = CircuitField;
+    using K = CircuitProblemKind;
+
+    QTest::newRow("a good question") << "supply=12 forward=2" << QStringList{};
+    QTest::newRow("nine bad fields")
+        << "supply=x supplyMin=y supplyMax=z led=purple forward=q current=0 series=E13 "
+           "tolerance=100 max=viel"
+        << QStringList{problem(F::Supply, K::NotANumber),    problem(F::SupplyMin, K::NotANumber),
+                       problem(F::SupplyMax, K::NotANumber), problem(F::LedClass, K::UnknownName),
+                       problem(F::Forward, K::NotANumber),   problem(F::Current, K::OutOfRange),
+                       problem(F::Series, K::UnknownName),   problem(F::Tolerance, K::OutOfRange),
+                       problem(F::MaxCurrent, K::NotANumber)};
+    QTest::newRow("both ranges out of order")
+        << "supply=12 supplyMin=13 forward=2 forwardMin=3"
+        << QStringList{problem(F::SupplyMin, K::MinAboveMax),
+                       problem(F::ForwardMin, K::MinAboveMax)};
+    QTest::newRow("no range check against an unread supply")
+        << "supply=x supplyMin=13 forward=2" << QStringList{problem(F::Supply, K::NotANumber)};
+    QTest::newRow("negative supply and no forward voltage")
+        << "supply=-5"
+        << QStringList{problem(F::Supply, K::Negative), problem(F::Forward, K::Missing)};
+    QTest::newRow("count and total after a bad current")
+        << "supply=12 forward=2 count=2 total=4 current=0"
+        << QStringList{problem(F::Current, K::OutOfRange), problem(F::Total, K::CountAndTotal)};
+}
+
+void TestCircuit::allProblems()
+{
+    QFETCH(QString, options);
+    QFETCH(QStringList, expected);
+
+    QStringList found;
+    for (const CircuitProblem &p : calc::circuitProblems(texts(options)))
+        found << problem(p.field, p.kind);
+    QCOMPARE(found, expected);
 }
 
 void TestCircuit::worstCase_data()

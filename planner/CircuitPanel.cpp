@@ -1,0 +1,422 @@
+// SPDX-License-Identifier: MIT
+#include "CircuitPanel.h"
+
+#include "circuitview.h"
+#include "display.h"
+#include "enginelimits.h"
+#include "fieldmark.h"
+#include "report.h"
+#include "results.h"
+#include "stringblock.h"
+#include "ui_CircuitPanel.h"
+
+#include <algorithm>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace planner {
+
+namespace {
+
+using F = calc::CircuitField;
+
+// rangeProblem: what the field takes, for a number it does not.
+QString problemText(const calc::CircuitProblem &problem, const QString &rangeProblem)
+{
+    using K = calc::CircuitProblemKind;
+    switch (problem.kind) {
+    case K::Missing:
+        return problem.field == F::Forward
+                   ? QStringLiteral("Bitte die Durchlassspannung eingeben oder einen LED-Typ "
+                                    "w\u00E4hlen")
+                   : QStringLiteral("Bitte einen Wert eingeben");
+    case K::NotANumber:
+        return QStringLiteral("Keine g\u00FCltige Zahl \u2013 bitte z. B. 12 oder 2,1 eingeben");
+    case K::TooManyDigits:
+        return QStringLiteral("H\u00F6chstens %1 Stellen vor und nach dem Komma")
+            .arg(calc::limits::decimalDigits);
+    case K::OutOfRange:
+        return rangeProblem;
+    case K::UnknownName:
+        return QStringLiteral("Unbekannte Auswahl");
+    case K::MinAboveMax:
+        return QStringLiteral("Das Minimum liegt \u00FCber dem Maximum");
+    case K::OutsideRange:
+        return QStringLiteral("Der typische Wert liegt au\u00DFerhalb von Minimum und Maximum");
+    case K::CountAndTotal:
+        return QStringLiteral("Entweder LEDs je Strang oder LEDs gesamt angeben");
+    case K::NoVoltageLeft:
+        return QStringLiteral("Die LEDs lassen von der Versorgungsspannung nichts f\u00FCr den "
+                              "Widerstand \u00FCbrig");
+    case K::Negative:
+        return QStringLiteral("Die Versorgungsspannung darf nicht negativ sein");
+    case K::NoStringFits:
+        return QStringLiteral("Schon eine LED l\u00E4sst weniger als 20 % der niedrigsten "
+                              "Versorgungsspannung f\u00FCr den Widerstand \u00FCbrig");
+    }
+    return {};
+}
+
+} // namespace
+
+CircuitPanel::CircuitPanel(QWidget *parent)
+    : Panel(parent), m_ui(std::make_unique<Ui::CircuitPanel>())
+{
+    m_ui->setupUi(this);
+    // The settings keys are those of files already written: they stay.
+    const QString positiveVoltage = QStringLiteral("Die Spannung muss gr\u00F6\u00DFer als 0 sein");
+    const QString current = QStringLiteral("Mehr als 0 und h\u00F6chstens %1 mA")
+                                .arg(calc::limits::highestCurrentMilliamps);
+    m_fields = {
+        {F::Supply, m_ui->supplyEdit, QStringLiteral("Versorgungsspannung"),
+         QStringLiteral("circuit/supply"), QStringLiteral("12"), positiveVoltage},
+        {F::SupplyMin, m_ui->supplyMinEdit, QStringLiteral("Versorgungsspannung min"),
+         QStringLiteral("circuit/supplyMin"), QString(), positiveVoltage},
+        {F::SupplyMax, m_ui->supplyMaxEdit, QStringLiteral("Versorgungsspannung max"),
+         QStringLiteral("circuit/supplyMax"), QString(), positiveVoltage},
+        {F::LedClass, m_ui->ledTypeCombo, QStringLiteral("LED-Typ"),
+         QStringLiteral("circuit/ledClass"), QStringLiteral("red"), QString()},
+        {F::Forward, m_ui->forwardEdit, QStringLiteral("Durchlassspannung"),
+         QStringLiteral("circuit/forward"), QString(), positiveVoltage},
+        {F::ForwardMin, m_ui->forwardMinEdit, QStringLiteral("Durchlassspannung min"),
+         QStringLiteral("circuit/forwardMin"), QString(), positiveVoltage},
+        {F::ForwardMax, m_ui->forwardMaxEdit, QStringLiteral("Durchlassspannung max"),
+         QStringLiteral("circuit/forwardMax"), QString(), positiveVoltage},
+        {F::Current, m_ui->currentEdit, QStringLiteral("Strom"), QStringLiteral("circuit/current"),
+         QString::number(calc::limits::defaultCurrentMilliamps), current},
+        {F::Count, m_ui->perStringSpin, QStringLiteral("LEDs je Strang"),
+         QStringLiteral("circuit/count"), 1,
+         QStringLiteral("1 bis %1 LEDs je Strang").arg(calc::limits::highestCount)},
+        {F::Total, m_ui->totalSpin, QStringLiteral("LEDs gesamt"), QStringLiteral("circuit/total"),
+         0, QStringLiteral("1 bis %1 LEDs").arg(calc::limits::highestTotal)},
+        {F::Series, m_ui->seriesCombo, QStringLiteral("E-Reihe"), QStringLiteral("circuit/series"),
+         QStringLiteral("E12"), QString()},
+        {F::Tolerance, m_ui->toleranceEdit, QStringLiteral("Toleranz"),
+         QStringLiteral("circuit/tolerance"), QString(),
+         QStringLiteral("Mindestens 0 und weniger als %1 %")
+             .arg(calc::limits::tolerancePercentBelow)},
+        {F::MaxCurrent, m_ui->maxCurrentEdit, QStringLiteral("H\u00F6chststrom"),
+         QStringLiteral("circuit/maxCurrent"), QString(), current},
+    };
+    for (const Field &f : m_fields)
+        f.widget->setAccessibleName(f.accessibleName);
+
+    // The main window's three classes; their voltages come from the engine.
+    using calc::LedClass;
+    const struct
+    {
+        QString name;
+        LedClass ledClass;
+    } classes[] = {{QStringLiteral("rot"), LedClass::Red},
+                   {QStringLiteral("gelb/gr\u00FCn"), LedClass::Yellow},
+                   {QStringLiteral("blau/wei\u00DF"), LedClass::Blue}};
+    // One decimal at least, as the main window prints them: "3,0 V".
+    const auto shown = [](std::int64_t nanovolts) {
+        const QString text = volts(nanovolts);
+        return text.contains(QLatin1Char(',')) ? text : text + QStringLiteral(",0");
+    };
+    for (const auto &c : classes) {
+        const calc::VoltageRange range = calc::ledClassForward(c.ledClass);
+        m_ui->ledTypeCombo->addItem(
+            QStringLiteral("%1: %2 V (%3\u2013%4 V)")
+                .arg(c.name, shown(range.typical), shown(range.min), shown(range.max)),
+            qstr(calc::ledClassName(c.ledClass)));
+    }
+    m_ui->ledTypeCombo->addItem(QStringLiteral("eigene"), QString());
+    for (calc::ESeries s : {calc::ESeries::E6, calc::ESeries::E12, calc::ESeries::E24,
+                            calc::ESeries::E48, calc::ESeries::E96, calc::ESeries::E192})
+        m_ui->seriesCombo->addItem(qstr(calc::seriesName(s)));
+    m_ui->perStringSpin->setRange(1, calc::limits::highestCount);
+    m_ui->totalSpin->setRange(0, calc::limits::highestTotal); // 0: "–", none given
+
+    // Inputs take what their numbers need (the spin boxes their largest); the results get the
+    // rest of the width.
+    const int numberWidth = fontMetrics().horizontalAdvance(QStringLiteral("000,000")) + 14;
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             m_ui->supplyEdit, m_ui->supplyMinEdit, m_ui->supplyMaxEdit, m_ui->forwardEdit,
+             m_ui->forwardMinEdit, m_ui->forwardMaxEdit, m_ui->currentEdit, m_ui->perStringSpin,
+             m_ui->totalSpin, m_ui->seriesCombo})
+        w->setMaximumWidth(qobject_cast<QSpinBox *>(w)
+                               ? std::max(numberWidth, w->sizeHint().width())
+                               : numberWidth);
+    m_ui->inputsBox->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    // On a short screen the inputs scroll rather than push the buttons off; they never get
+    // narrower than they need.
+    m_ui->inputsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int inputsWidth =
+        m_ui->inputsWidget->sizeHint().width() +
+        style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_ui->inputsScroll);
+    m_ui->inputsScroll->setMinimumWidth(inputsWidth);
+    m_ui->inputsScroll->setMaximumWidth(inputsWidth);
+    m_ui->circuitScroll->setAccessibleName(QStringLiteral("Ergebnisse"));
+
+    auto *results = new QVBoxLayout(m_ui->circuitResults);
+    // The problems and the note on an old answer keep their room, so that nothing below them
+    // jumps while one types.
+    m_statusLine = iconLine(m_ui->circuitResults, &m_status);
+    m_statusLine->setMinimumHeight(2 * fontMetrics().lineSpacing());
+    results->addWidget(m_statusLine);
+    m_blocks.push_back(new StringBlock(m_ui->circuitResults)); // a second one when needed
+    results->addWidget(m_blocks.back());
+    m_totals = resultLabel(m_ui->circuitResults);
+    results->addWidget(m_totals);
+    results->addStretch();
+    showStatus({});
+    keepGreyedReadable(m_ui->circuitResults);
+    keepGreyedReadable(m_ui->circuitView);
+
+    // The class decides the forward voltages; a typed one makes the LED the user's own, before
+    // anything is computed with it.
+    for (QLineEdit *edit : {m_ui->forwardEdit, m_ui->forwardMinEdit, m_ui->forwardMaxEdit})
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) {
+            if (!m_classWriting && !text.isEmpty() &&
+                m_ui->ledTypeCombo->currentData() != QString())
+                m_ui->ledTypeCombo->setCurrentIndex(m_ui->ledTypeCombo->findData(QString()));
+        });
+    for (const Field &f : m_fields) {
+        if (auto *edit = qobject_cast<QLineEdit *>(f.widget))
+            connect(edit, &QLineEdit::textChanged, this, &CircuitPanel::recompute);
+    }
+    connect(m_ui->ledTypeCombo, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_restoring && m_ui->ledTypeCombo->currentData() != QString()) {
+            m_classWriting = true;
+            for (QLineEdit *edit : {m_ui->forwardEdit, m_ui->forwardMinEdit, m_ui->forwardMaxEdit})
+                edit->clear();
+            m_classWriting = false;
+        }
+        showClassRange();
+        recompute();
+    });
+    connect(m_ui->seriesCombo, &QComboBox::currentIndexChanged, this, &CircuitPanel::recompute);
+    connect(m_ui->perStringSpin, &QSpinBox::valueChanged, this, [this](int value) {
+        if (m_ui->totalSpin->value() == 0)
+            m_count = value;
+        recompute();
+    });
+    connect(m_ui->totalSpin, &QSpinBox::valueChanged, this, &CircuitPanel::recompute);
+}
+
+bool CircuitPanel::event(QEvent *event)
+{
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+        keepGreyedReadable(m_ui->circuitResults);
+        keepGreyedReadable(m_ui->circuitView);
+    }
+    return Panel::event(event);
+}
+
+// The status line: every problem, one a line, and a note when the answer below is an old one.
+void CircuitPanel::showStatus(const QStringList &lines)
+{
+    for (QLabel *icon : m_statusLine->findChildren<QLabel *>())
+        if (icon != m_status)
+            icon->setVisible(!lines.isEmpty());
+    showResult(m_status, QStringLiteral("Hinweis"),
+               lines.isEmpty() ? QStringLiteral("keiner") : lines.join(QLatin1Char('\n')));
+    if (lines.isEmpty())
+        m_status->clear();
+}
+
+CircuitPanel::~CircuitPanel() = default;
+
+const CircuitPanel::Field &CircuitPanel::fieldOf(calc::CircuitField field) const
+{
+    return *std::find_if(m_fields.begin(), m_fields.end(),
+                         [field](const Field &f) { return f.field == field; });
+}
+
+calc::CircuitTexts CircuitPanel::circuitTexts() const
+{
+    calc::CircuitTexts t;
+    t.supply = utf8(m_ui->supplyEdit->text());
+    t.supplyMin = utf8(m_ui->supplyMinEdit->text());
+    t.supplyMax = utf8(m_ui->supplyMaxEdit->text());
+    t.ledClass = utf8(m_ui->ledTypeCombo->currentData().toString());
+    t.forward = utf8(m_ui->forwardEdit->text());
+    t.forwardMin = utf8(m_ui->forwardMinEdit->text());
+    t.forwardMax = utf8(m_ui->forwardMaxEdit->text());
+    t.current = utf8(m_ui->currentEdit->text());
+    // Either one is used: a total lets the engine choose the string length.
+    if (m_ui->totalSpin->value() > 0)
+        t.total = std::to_string(m_ui->totalSpin->value());
+    else
+        t.count = std::to_string(m_ui->perStringSpin->value());
+    t.series = utf8(m_ui->seriesCombo->currentText());
+    t.tolerance = utf8(m_ui->toleranceEdit->text());
+    t.maxCurrent = utf8(m_ui->maxCurrentEdit->text());
+    return t;
+}
+
+// Empty ranges take the typical value, a class's range for the LEDs: the placeholders show
+// what is used.
+void CircuitPanel::showClassRange()
+{
+    const auto ledClass = calc::ledClassByName(utf8(m_ui->ledTypeCombo->currentData().toString()));
+    if (ledClass) {
+        const calc::VoltageRange range = calc::ledClassForward(*ledClass);
+        m_ui->forwardEdit->setPlaceholderText(volts(range.typical));
+        m_ui->forwardMinEdit->setPlaceholderText(volts(range.min));
+        m_ui->forwardMaxEdit->setPlaceholderText(volts(range.max));
+    } else {
+        m_ui->forwardEdit->setPlaceholderText(QString());
+    }
+}
+
+// While a total is given the engine chooses the string lengths; the greyed count shows them.
+void CircuitPanel::showCount(const std::optional<calc::CircuitAnswer> &answer)
+{
+    QSpinBox *spin = m_ui->perStringSpin;
+    const QSignalBlocker blocker(spin);
+    const bool chosen = m_ui->totalSpin->value() > 0;
+    spin->setEnabled(!chosen);
+    if (!chosen) {
+        spin->setSpecialValueText(QString());
+        spin->setMinimum(1);
+        spin->setValue(m_count);
+        return;
+    }
+    QStringList lengths;
+    if (answer)
+        for (const calc::LedStringAnswer &s : answer->strings)
+            lengths << QString::number(s.leds);
+    spin->setMinimum(0);
+    spin->setSpecialValueText(lengths.isEmpty() ? QStringLiteral("\u2013")
+                                                : lengths.join(QStringLiteral(" / ")));
+    spin->setValue(0);
+}
+
+void CircuitPanel::recompute()
+{
+    if (m_restoring)
+        return;
+    m_ui->supplyMinEdit->setPlaceholderText(m_ui->supplyEdit->text());
+    m_ui->supplyMaxEdit->setPlaceholderText(m_ui->supplyEdit->text());
+    if (m_ui->forwardEdit->placeholderText().isEmpty()) { // no class
+        m_ui->forwardMinEdit->setPlaceholderText(m_ui->forwardEdit->text());
+        m_ui->forwardMaxEdit->setPlaceholderText(m_ui->forwardEdit->text());
+    }
+
+    // Every field that cannot be read at once; the circuit itself only once all are read.
+    const calc::CircuitTexts texts = circuitTexts();
+    std::vector<calc::CircuitProblem> problems = calc::circuitProblems(texts);
+    if (problems.empty()) {
+        auto read = calc::readCircuitQuestion(texts);
+        auto solved = calc::solveCircuit(std::get<calc::CircuitQuestion>(read));
+        if (auto *s = std::get_if<calc::CircuitProblem>(&solved))
+            problems.push_back(*s);
+        else
+            m_answer = std::get<calc::CircuitAnswer>(std::move(solved));
+    }
+    m_current = problems.empty() && m_answer;
+    emit inputsChanged();
+
+    QStringList lines;
+    for (const Field &f : m_fields) {
+        QStringList own;
+        for (const calc::CircuitProblem &p : problems)
+            if (p.field == f.field)
+                own << problemText(p, f.rangeProblem);
+        markField(f.widget, own.join(QLatin1Char('\n')));
+        for (const QString &text : own)
+            lines << f.accessibleName + QStringLiteral(": ") + text;
+    }
+    if (!problems.empty() && m_answer)
+        lines << QStringLiteral("Das Ergebnis unten ist nicht aktuell: es gilt f\u00FCr die "
+                                "letzten lesbaren Eingaben.");
+    showStatus(lines);
+    showCount(m_current ? m_answer : std::nullopt);
+
+    // The last good answer stays, greyed and marked as out of date.
+    for (StringBlock *block : m_blocks)
+        block->setEnabled(m_current);
+    m_totals->setEnabled(m_current);
+    m_ui->circuitView->setEnabled(m_current);
+    emit answerChanged(m_current);
+    if (!m_current) {
+        if (!m_answer) {
+            for (StringBlock *block : m_blocks)
+                block->hide();
+            m_totals->hide();
+        }
+        return;
+    }
+
+    const calc::CircuitAnswer &answer = *m_answer;
+    const bool split = answer.question.total.has_value();
+    while (m_blocks.size() < answer.strings.size()) {
+        auto *layout = static_cast<QVBoxLayout *>(m_ui->circuitResults->layout());
+        m_blocks.push_back(new StringBlock(m_ui->circuitResults));
+        layout->insertWidget(layout->indexOf(m_totals), m_blocks.back());
+    }
+    for (std::size_t i = 0; i < m_blocks.size(); ++i) {
+        m_blocks[i]->setVisible(i < answer.strings.size());
+        if (i >= answer.strings.size())
+            continue;
+        const calc::LedStringAnswer &s = answer.strings[i];
+        m_blocks[i]->show(s, answer.question, split);
+    }
+    m_totals->setVisible(split);
+    if (split)
+        showResult(m_totals, QString(), qstr(report::totalsText(answer, report::Language::German)));
+    m_ui->circuitView->setAnswer(answer);
+}
+
+QString CircuitPanel::answerText() const
+{
+    return m_current ? qstr(report::textReport(*m_answer, report::Language::German)) : QString();
+}
+
+QString CircuitPanel::answerJson() const
+{
+    return m_current ? qstr(report::jsonReport(*m_answer)) : QString();
+}
+
+void CircuitPanel::restoreSettings(QSettings &settings)
+{
+    m_restoring = true;
+    for (const Field &f : m_fields) {
+        const QVariant value = settings.value(f.key, f.fallback);
+        if (auto *edit = qobject_cast<QLineEdit *>(f.widget)) {
+            edit->setText(value.toString());
+        } else if (auto *spin = qobject_cast<QSpinBox *>(f.widget)) {
+            spin->setValue(value.toInt());
+        } else if (auto *combo = qobject_cast<QComboBox *>(f.widget)) {
+            // The classes are kept by their engine name, the series by their own.
+            const auto find = [combo](const QVariant &v) {
+                const int byData = combo->findData(v);
+                return byData >= 0 ? byData : combo->findText(v.toString());
+            };
+            const int index = find(value);
+            combo->setCurrentIndex(index >= 0 ? index : find(f.fallback));
+        }
+    }
+    m_count = m_ui->perStringSpin->value();
+    // Files from before the class decided may hold both: the typed voltage, which the numbers
+    // were computed with, wins.
+    const bool typed = !m_ui->forwardEdit->text().isEmpty() ||
+                       !m_ui->forwardMinEdit->text().isEmpty() ||
+                       !m_ui->forwardMaxEdit->text().isEmpty();
+    if (typed)
+        m_ui->ledTypeCombo->setCurrentIndex(m_ui->ledTypeCombo->findData(QString()));
+    m_restoring = false;
+    showClassRange();
+}
+
+void CircuitPanel::saveSettings(QSettings &settings) const
+{
+    for (const Field &f : m_fields) {
+        if (auto *edit = qobject_cast<QLineEdit *>(f.widget))
+            settings.setValue(f.key, edit->text());
+        else if (auto *spin = qobject_cast<QSpinBox *>(f.widget))
+            settings.setValue(f.key, spin == m_ui->perStringSpin ? m_count : spin->value());
+        else if (auto *combo = qobject_cast<QComboBox *>(f.widget))
+            settings.setValue(f.key, combo->currentData().isValid() ? combo->currentData()
+                                                                    : combo->currentText());
+    }
+}
+
+} // namespace planner

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "circuit.h"
+#include "panel.h"
+
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Ui {
+class CircuitPanel;
+}
+class QLabel;
+
+namespace planner {
+
+class StringBlock;
+
+// The tab "Schaltung": supply, LEDs, current and resistor series in; the worst-case answer for
+// each string length, its warnings and the circuit drawn out.
+class CircuitPanel : public Panel
+{
+    Q_OBJECT
+public:
+    explicit CircuitPanel(QWidget *parent = nullptr);
+    ~CircuitPanel() override;
+
+    // The texts of the question as the controls hold them.
+    calc::CircuitTexts circuitTexts() const;
+
+    QString answerText() const override;
+    QString answerJson() const override;
+    void restoreSettings(QSettings &settings) override;
+    void saveSettings(QSettings &settings) const override;
+    void recompute() override;
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    // One input: the engine's name for it, its control, what a screen reader calls it, where
+    // the settings keep it, what it holds before anything is kept, and what it takes (the
+    // message for a number outside that).
+    struct Field
+    {
+        calc::CircuitField field;
+        QWidget *widget;
+        QString accessibleName;
+        QString key;
+        QVariant fallback;
+        QString rangeProblem;
+    };
+    void showClassRange();
+    void showStatus(const QStringList &lines);
+    void showCount(const std::optional<calc::CircuitAnswer> &answer);
+    const Field &fieldOf(calc::CircuitField field) const;
+
+    std::unique_ptr<Ui::CircuitPanel> m_ui;
+    std::vector<Field> m_fields; // in screen order
+    std::vector<StringBlock *> m_blocks;
+    QWidget *m_statusLine = nullptr;
+    QLabel *m_status = nullptr;
+    QLabel *m_totals = nullptr;
+    std::optional<calc::CircuitAnswer> m_answer; // the last good answer
+    bool m_current = false;                      // m_answer answers what the fields hold
+    int m_count = 1; // LEDs per string as typed, kept while a total chooses them
+    bool m_restoring = false;
+    bool m_classWriting = false;
+};
+
+} // namespace planner

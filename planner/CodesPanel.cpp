@@ -1,0 +1,347 @@
+// SPDX-License-Identifier: MIT
+#include "CodesPanel.h"
+
+#include "bandpicker.h"
+#include "codereport.h"
+#include "display.h"
+#include "fieldmark.h"
+#include "report.h"
+#include "resistorview.h"
+#include "results.h"
+#include "rings.h"
+#include "ui_CodesPanel.h"
+
+#include <algorithm>
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSettings>
+#include <QVBoxLayout>
+
+namespace planner {
+
+namespace {
+
+QString codeProblemText(const calc::CodeProblem &problem)
+{
+    using K = calc::CodeProblem::Kind;
+    switch (problem.kind) {
+    case K::Empty:
+        return QStringLiteral("Bitte einen Code eingeben");
+    case K::InvalidUtf8:
+        return QStringLiteral("Der Text enth\u00E4lt ung\u00FCltige Zeichen");
+    case K::UnknownWord:
+        return QStringLiteral("%1 ist keine Farbe").arg(quoted(problem.word));
+    case K::BandCount:
+        return QStringLiteral("3 bis 6 Ringe erwartet, %1 angegeben").arg(problem.count);
+    case K::MisplacedColour:
+        return QStringLiteral("%1 kann nicht auf Ring %2 von %3 stehen")
+            .arg(quoted(problem.word))
+            .arg(problem.position + 1)
+            .arg(problem.count);
+    case K::LetterCode:
+        return QStringLiteral("%1 ist kein Buchstabencode (z. B. 4K7, R47, 4R7J)")
+            .arg(quoted(problem.word));
+    case K::ToleranceLetter:
+        return QStringLiteral("Der letzte Buchstabe von %1 ist keine Toleranz (B, C, D, F, G, J, "
+                              "K, M)")
+            .arg(quoted(problem.word));
+    case K::Eia96Index:
+        return QStringLiteral("EIA-96: die Ziffern von %1 m\u00FCssen zwischen 01 und 96 liegen")
+            .arg(quoted(problem.word));
+    case K::OutOfRange:
+        return QStringLiteral("%1 liegt au\u00DFerhalb der Werte, die ein Code tragen kann "
+                              "(0,001 \u2126 bis unter 1000 T\u2126)")
+            .arg(quoted(problem.word));
+    case K::TooManyDigits:
+        return QStringLiteral("Zu viele g\u00FCltige Stellen");
+    case K::NotACode:
+        break;
+    }
+    return QStringLiteral("Kein Code: erwartet Farbringe (gelb lila rot gold), einen "
+                          "Buchstabencode (4K7), SMD (472), EIA-96 (01C) oder einen Wert (4,7k)");
+}
+
+QString formName(calc::CodeForm form)
+{
+    switch (form) {
+    case calc::CodeForm::Bands:
+        return QStringLiteral("Farbringe");
+    case calc::CodeForm::Letter:
+        return QStringLiteral("Buchstabencode");
+    case calc::CodeForm::Smd:
+        return QStringLiteral("SMD-Code");
+    case calc::CodeForm::Eia96:
+        return QStringLiteral("EIA-96");
+    case calc::CodeForm::Plain:
+        break;
+    }
+    return QStringLiteral("Wert");
+}
+
+// The rings of a reading's value as a part of its tolerance shows them: two and three
+// significant digits.
+struct Rings
+{
+    std::optional<calc::Band> tolerance;
+    std::optional<std::vector<calc::Band>> two, three;
+};
+
+Rings ringsOf(const calc::CodeReading &r)
+{
+    Rings rings;
+    if (r.tolerancePct)
+        rings.tolerance = calc::toleranceBand(*r.tolerancePct);
+    if (r.codes.bands4)
+        rings.two = ringsFor(*r.codes.bands4, true, rings.tolerance);
+    if (r.codes.bands5)
+        rings.three = ringsFor(*r.codes.bands5, true, rings.tolerance);
+    return rings;
+}
+
+} // namespace
+
+CodesPanel::CodesPanel(QWidget *parent) : Panel(parent), m_ui(std::make_unique<Ui::CodesPanel>())
+{
+    m_ui->setupUi(this);
+    for (int count = 3; count <= 6; ++count)
+        m_ui->ringCountCombo->addItem(QString::number(count), count);
+    m_readings = new QWidget(m_ui->readingsWidget);
+    auto *layout = new QVBoxLayout(m_ui->readingsWidget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_readings);
+    layout->addStretch();
+    new QVBoxLayout(m_readings);
+    m_ui->codeProblemLabel->setTextFormat(Qt::PlainText);
+    // The problem keeps its room, so that nothing below it jumps while one types.
+    m_ui->codeProblemLabel->setMinimumHeight(2 * fontMetrics().lineSpacing());
+    showResult(m_ui->codeProblemLabel, QStringLiteral("Hinweis zum Code"), QString());
+    keepGreyedReadable(m_ui->readingsWidget);
+    keepGreyedReadable(m_ui->codeResistor);
+    m_ui->readingsScroll->setAccessibleName(QStringLiteral("Lesarten"));
+
+    connect(m_ui->codeEdit, &QLineEdit::textChanged, this, &CodesPanel::recompute);
+    connect(m_ui->ringCountCombo, &QComboBox::currentIndexChanged, this,
+            &CodesPanel::ringCountChanged);
+    for (BandPicker *picker : pickers())
+        connect(picker, &QComboBox::activated, this, &CodesPanel::ringChosen);
+    // A new ring count rewrites the code from the rings that still hold a colour, as picking
+    // one does; with none chosen the typed code stays.
+    connect(m_ui->ringCountCombo, &QComboBox::activated, this, [this] {
+        const auto rings = pickers();
+        if (std::any_of(rings.begin(), rings.end(), [](BandPicker *p) { return p->band(); }))
+            ringChosen();
+    });
+}
+
+CodesPanel::~CodesPanel() = default;
+
+bool CodesPanel::event(QEvent *event)
+{
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+        keepGreyedReadable(m_ui->readingsWidget);
+        keepGreyedReadable(m_ui->codeResistor);
+    }
+    return Panel::event(event);
+}
+
+std::string CodesPanel::codeText() const
+{
+    return utf8(m_ui->codeEdit->text().simplified());
+}
+
+std::array<BandPicker *, 6> CodesPanel::pickers() const
+{
+    return {m_ui->ring1Picker, m_ui->ring2Picker, m_ui->ring3Picker,
+            m_ui->ring4Picker, m_ui->ring5Picker, m_ui->ring6Picker};
+}
+
+void CodesPanel::ringCountChanged()
+{
+    const int count = m_ui->ringCountCombo->currentData().toInt();
+    const std::array<BandPicker *, 6> pickers = this->pickers();
+    const std::array<QLabel *, 6> labels = {m_ui->ring1Label, m_ui->ring2Label, m_ui->ring3Label,
+                                            m_ui->ring4Label, m_ui->ring5Label, m_ui->ring6Label};
+    for (int i = 0; i < 6; ++i) {
+        pickers[i]->setChoices(calc::bandChoices(count, i));
+        pickers[i]->setVisible(i < count);
+        labels[i]->setVisible(i < count);
+    }
+}
+
+// The pickers write the code as colour words, so that the text field, the copies and
+// ledcalc-cli read the same thing.
+void CodesPanel::ringChosen()
+{
+    const int count = m_ui->ringCountCombo->currentData().toInt();
+    const std::array<BandPicker *, 6> pickers = this->pickers();
+    QStringList words;
+    for (int i = 0; i < count; ++i)
+        if (const auto band = pickers[i]->band())
+            words << bandName(*band);
+    // The rings chosen so far may already read as a shorter code; the pickers stay as chosen.
+    m_ringsWriting = true;
+    m_ui->codeEdit->setText(words.join(QLatin1Char(' ')));
+    m_ringsWriting = false;
+}
+
+void CodesPanel::recompute()
+{
+    if (m_restoring)
+        return;
+    if (m_ui->ring1Picker->count() == 0)
+        ringCountChanged();
+    markField(m_ui->codeEdit, QString());
+    const std::string text = codeText();
+    auto read = calc::readCode(text);
+    if (auto *found = std::get_if<std::vector<calc::CodeReading>>(&read); found && found->empty())
+        read = calc::CodeProblem{}; // no reading is no code
+    emit inputsChanged();
+    if (auto *problem = std::get_if<calc::CodeProblem>(&read)) {
+        QStringList lines;
+        if (problem->kind != calc::CodeProblem::Kind::Empty) {
+            lines << codeProblemText(*problem);
+            markField(m_ui->codeEdit, lines.back());
+        }
+        if (!m_readingsData.empty())
+            lines << QStringLiteral("Die Lesarten unten sind nicht aktuell: sie gelten f\u00FCr "
+                                    "den letzten lesbaren Code.");
+        showResult(m_ui->codeProblemLabel, QStringLiteral("Hinweis zum Code"),
+                   lines.join(QLatin1Char('\n')));
+        m_readings->setEnabled(false);
+        m_ui->codeResistor->setEnabled(false);
+        m_current = false;
+        emit answerChanged(false);
+        return;
+    }
+    m_readingsData = std::get<std::vector<calc::CodeReading>>(std::move(read));
+    m_readingsInput = text;
+    m_readings->setEnabled(true);
+    m_ui->codeResistor->setEnabled(true);
+    showResult(m_ui->codeProblemLabel, QStringLiteral("Hinweis zum Code"), QString());
+    m_current = true;
+    emit answerChanged(true);
+
+    // The cards are few and change with the text; they are built anew.
+    QLayout *layout = m_readings->layout();
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const auto orDash = [](const std::optional<std::string> &code) {
+        return code ? qstr(*code) : QStringLiteral("\u2013");
+    };
+    int number = 0;
+    for (const calc::CodeReading &r : m_readingsData) {
+        ++number;
+        auto *card = new QGroupBox(
+            QStringLiteral("Lesart %1: %2%3")
+                .arg(number)
+                .arg(formName(r.form),
+                     r.reversed ? QStringLiteral(", von der anderen Seite gelesen") : QString()),
+            m_readings);
+        auto *form = new QFormLayout(card);
+        const auto row = [&](const QString &name, const QString &value) {
+            QLabel *label = resultLabel(card);
+            showResult(label, QStringLiteral("Lesart %1 %2").arg(number).arg(name), value);
+            form->addRow(name + QLatin1Char(':'), label);
+            return label;
+        };
+        QLabel *value =
+            row(QStringLiteral("Wert"), qstr(report::ohmsText(r.ohms, report::Language::German)));
+        QFont bold = value->font();
+        bold.setBold(true);
+        value->setFont(bold);
+        row(QStringLiteral("Toleranz"), r.tolerancePct ? QStringLiteral("\u00B1 ") +
+                                                             qstr(r.tolerancePct->toText(',')) +
+                                                             QStringLiteral(" %")
+                                                       : QStringLiteral("\u2013"));
+        row(QStringLiteral("Temperaturkoeffizient"),
+            r.tcrPpmK ? QStringLiteral("%1 ppm/K").arg(*r.tcrPpmK) : QStringLiteral("\u2013"));
+        QStringList series;
+        for (calc::ESeries s : r.series)
+            series << qstr(calc::seriesName(s));
+        row(QStringLiteral("E-Reihe"),
+            series.isEmpty() ? QStringLiteral("keine") : series.join(QStringLiteral(", ")));
+        // The rings of a part of this tolerance; without one known, no tolerance ring.
+        const Rings rings = ringsOf(r);
+        row(rings.tolerance ? QStringLiteral("4 Ringe") : QStringLiteral("3 Ringe"),
+            rings.two ? bandNames(*rings.two) : QStringLiteral("\u2013"));
+        row(rings.tolerance ? QStringLiteral("5 Ringe") : QStringLiteral("4 Ringe (3 Ziffern)"),
+            rings.three ? bandNames(*rings.three) : QStringLiteral("\u2013"));
+        row(QStringLiteral("Buchstabencode"), orDash(r.codes.letter));
+        row(QStringLiteral("SMD, 3 Ziffern"), orDash(r.codes.smd3));
+        row(QStringLiteral("SMD, 4 Ziffern"), orDash(r.codes.smd4));
+        row(QStringLiteral("EIA-96"), orDash(r.codes.eia96));
+        layout->addWidget(card);
+        card->show(); // now, not from the event loop: no frame without its cards
+    }
+
+    // The picture shows the first reading: its own bands, or the value's code as a part of its
+    // tolerance has it (five rings for 1 % and better).
+    const calc::CodeReading &first = m_readingsData.front();
+    std::vector<calc::Band> bands;
+    if (first.form == calc::CodeForm::Bands) {
+        bands = first.bands;
+    } else {
+        const Rings rings = ringsOf(first);
+        const bool five = rings.tolerance && first.tolerancePct->toDouble() <= 1.0;
+        if (rings.three && (five || !rings.two))
+            bands = *rings.three;
+        else if (rings.two)
+            bands = *rings.two;
+    }
+    m_ui->codeResistor->setBands(bandPaints(bands));
+
+    // Bands typed as words show in the pickers too; any other code empties them, so that they
+    // never show another value than the resistor below them.
+    if (!m_ringsWriting) {
+        const bool typedBands = first.form == calc::CodeForm::Bands && !first.reversed;
+        if (typedBands) {
+            const QSignalBlocker blocker(m_ui->ringCountCombo);
+            m_ui->ringCountCombo->setCurrentIndex(
+                m_ui->ringCountCombo->findData(int(bands.size())));
+            ringCountChanged();
+        }
+        const std::array<BandPicker *, 6> pickers = this->pickers();
+        for (std::size_t i = 0; i < pickers.size(); ++i)
+            pickers[i]->setBand(typedBands && i < bands.size() ? std::optional(bands[i])
+                                                               : std::nullopt);
+    }
+}
+
+QString CodesPanel::answerText() const
+{
+    return m_current ? qstr(report::codeTextReport(m_readingsInput, m_readingsData,
+                                                   report::Language::German))
+                     : QString();
+}
+
+QString CodesPanel::answerJson() const
+{
+    return m_current ? qstr(report::codeJsonReport(m_readingsInput, m_readingsData)) : QString();
+}
+
+void CodesPanel::restoreSettings(QSettings &settings)
+{
+    m_restoring = true;
+    const int rings =
+        m_ui->ringCountCombo->findData(settings.value(QStringLiteral("codes/rings"), 4));
+    {
+        const QSignalBlocker blocker(m_ui->ringCountCombo); // the rings fill when first shown
+        m_ui->ringCountCombo->setCurrentIndex(rings < 0 ? 1 : rings);
+    }
+    m_ui->codeEdit->setText(
+        settings.value(QStringLiteral("codes/code"), QStringLiteral("gelb lila rot gold"))
+            .toString());
+    m_restoring = false;
+}
+
+void CodesPanel::saveSettings(QSettings &settings) const
+{
+    settings.setValue(QStringLiteral("codes/rings"), m_ui->ringCountCombo->currentData());
+    settings.setValue(QStringLiteral("codes/code"), m_ui->codeEdit->text());
+}
+
+} // namespace planner

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QEvent>
+#include <QPainter>
+#include <QScrollArea>
+
+namespace planner {
+
+// A scroll area that is a Tab stop of its own (arrow keys scroll it) shows when it has the
+// focus: a ring in the highlight colour, in a margin kept free for it. Painted, not styled, so
+// that the palettes of the widgets inside stay their own.
+class FocusScrollArea : public QScrollArea
+{
+public:
+    explicit FocusScrollArea(QWidget *parent = nullptr) : QScrollArea(parent)
+    {
+        setViewportMargins(ring, ring, ring, ring);
+    }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        const bool handled = QScrollArea::event(event);
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            update();
+        } else if (event->type() == QEvent::Paint && hasFocus()) {
+            QPainter painter(this);
+            painter.setPen(QPen(palette().color(QPalette::Highlight), ring));
+            painter.drawRect(
+                QRectF(rect()).adjusted(ring / 2.0, ring / 2.0, -ring / 2.0, -ring / 2.0));
+        }
+        return handled;
+    }
+
+private:
+    static constexpr int ring = 2;
+};
+
+} // namespace planner
