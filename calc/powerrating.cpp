@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "powerrating.h"
 
+#include "enginelimits.h"
 #include "exact.h"
 
 #include <array>
@@ -12,6 +13,7 @@ std::optional<double> powerRating(Nanovolts resistorNanovolts, StandardValue val
 {
     // In eighths of a watt, so that every rating is a whole number.
     constexpr std::array<int, 8> eighths = {1, 2, 4, 8, 16, 24, 40, 80};
+    static_assert(eighths.back() == 8 * limits::highestRatingWatts);
     // P = v^2 / (R * 10^9 * (1 - t)) for v in nV, R in nano-ohms and 1 - t = (10^11 - t) /
     // 10^11 with t in nanos of a percent; 2 P <= n / 8 exactly when
     // 16 v^2 10^11 <= n R 10^9 (10^11 - t). Beyond 4 * 10^18 nV the power exceeds 10 W for
