@@ -2,6 +2,7 @@
 // ledcalc-cli: the series resistor for LEDs in strings, rounded to the neighbouring standard
 // values, with the worst case of supply, LEDs and tolerance, for people and for scripts.
 #include "code.h"
+#include "enginelimits.h"
 #include "output.h"
 #include "report.h"
 
@@ -42,9 +43,9 @@ constexpr std::array<QuestionOption, 13> questionOptions = {{
      &calc::CircuitTexts::supply, CircuitField::Supply},
     {"FORWARD", "VOLTS", "Forward voltage of one LED in volts; may be left out with --led",
      &calc::CircuitTexts::forward, CircuitField::Forward},
-    {"-n,--count", "N", "LEDs in series, 1 to 100 (default 1)",
+    {"-n,--count", "N", nullptr, // from the limits: helpOf
      &calc::CircuitTexts::count, CircuitField::Count},
-    {"-i,--current", "MA", "LED current in mA, up to 10000 (default 20)",
+    {"-i,--current", "MA", nullptr,
      &calc::CircuitTexts::current, CircuitField::Current},
     {"-s,--series", "SERIES", "E6, E12, E24, E48, E96 or E192 (default E12)",
      &calc::CircuitTexts::series, CircuitField::Series},
@@ -58,7 +59,7 @@ constexpr std::array<QuestionOption, 13> questionOptions = {{
      &calc::CircuitTexts::supplyMin, CircuitField::SupplyMin},
     {"--supply-max", "VOLTS", "Highest supply voltage (default SUPPLY)",
      &calc::CircuitTexts::supplyMax, CircuitField::SupplyMax},
-    {"--tolerance", "PCT", "Resistor tolerance in % (default the series': E6 20 ... E192 0,5)",
+    {"--tolerance", "PCT", nullptr,
      &calc::CircuitTexts::tolerance, CircuitField::Tolerance},
     {"--max-current", "MA", "The LED's absolute maximum current in mA",
      &calc::CircuitTexts::maxCurrent, CircuitField::MaxCurrent},
@@ -69,12 +70,33 @@ constexpr std::array<QuestionOption, 13> questionOptions = {{
 static_assert(questionOptions[0].field == CircuitField::Supply &&
               questionOptions[1].field == CircuitField::Forward);
 
+// An option's help; the ranges and defaults calc knows are taken from it.
+std::string helpOf(const QuestionOption &option)
+{
+    namespace limits = calc::limits;
+    const auto percent = [](calc::ESeries series) {
+        return report::decimalText(calc::seriesTolerance(series), 9, report::Language::German);
+    };
+    switch (option.field) {
+    case CircuitField::Count:
+        return "LEDs in series, 1 to " + std::to_string(limits::highestCount) + " (default 1)";
+    case CircuitField::Current:
+        return "LED current in mA, up to " + std::to_string(limits::highestCurrentMilliamps) +
+               " (default " + std::to_string(limits::defaultCurrentMilliamps) + ")";
+    case CircuitField::Tolerance:
+        return "Resistor tolerance in % (default the series': E6 " + percent(calc::ESeries::E6) +
+               " ... E192 " + percent(calc::ESeries::E192) + ")";
+    default:
+        return option.help;
+    }
+}
+
 // The option table as a CLI11 definition, bound to `options`.
 std::vector<CLI::Option *> defineOptions(CLI::App &app, Options &options)
 {
     std::vector<CLI::Option *> defined;
     for (const QuestionOption &option : questionOptions) {
-        defined.push_back(app.add_option(option.name, options.texts.*option.text, option.help)
+        defined.push_back(app.add_option(option.name, options.texts.*option.text, helpOf(option))
                               ->type_name(option.typeName));
     }
     app.add_flag("--json", options.json, "Print one JSON object instead of the table");
