@@ -342,11 +342,13 @@ LedStringAnswer answerFor(const CircuitQuestion &question, int leds, int strings
                                                                 : answer.below;
     // Against the value's own nominal current the resistance cancels out: the spread is
     // that of the voltages and the tolerance. I_max > 1,25 I and I_min < 0,75 I, exactly.
+    constexpr Nanos above = limits::spreadAbovePercent;
+    constexpr Nanos below = limits::spreadBelowPercent;
     const bool spread =
-        detail::compareProducts({4, volts.highest, hundredPercent},
-                                {5, volts.nominal, hundredPercent - question.tolerance}) > 0 ||
-        detail::compareProducts({4, std::max<Nanos>(volts.lowest, 0), hundredPercent},
-                                {3, volts.nominal, hundredPercent + question.tolerance}) < 0;
+        detail::compareProducts({100, volts.highest, hundredPercent},
+                                {above, volts.nominal, hundredPercent - question.tolerance}) > 0 ||
+        detail::compareProducts({100, std::max<Nanos>(volts.lowest, 0), hundredPercent},
+                                {below, volts.nominal, hundredPercent + question.tolerance}) < 0;
     if (judged && spread)
         answer.warnings.push_back(CircuitWarning::Spread);
     if (volts.lowest <= 0)
@@ -364,8 +366,8 @@ int stringLength(const CircuitQuestion &question)
 {
     const int longest = std::min(highestCount, *question.total);
     int leds = 0;
-    while (leds < longest &&
-           5 * Nanos{leds + 1} * question.forward.max <= 4 * Nanos{question.supply.min})
+    while (leds < longest && 100 * Nanos{leds + 1} * question.forward.max <=
+                                 (100 - limits::stringHeadroomPercent) * Nanos{question.supply.min})
         ++leds;
     return leds;
 }

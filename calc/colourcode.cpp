@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "colourcode.h"
 
-#include "bands.h"
 #include "decimal.h"
 
 #include <algorithm>
@@ -191,6 +190,16 @@ char32_t filterSearchKey(std::string_view text, char32_t key)
     if (value > 99999999)
         key = U'\0';
     return key;
+}
+
+Colour paletteColour(Band band)
+{
+    static constexpr std::array<Colour, 13> colours = {
+        bands::black, bands::brown,  bands::red,    bands::orange, bands::yellow,
+        bands::green, bands::blue,   bands::violet, bands::grey,   bands::white,
+        bands::gold,  bands::silver, 0xC080FF,
+    };
+    return colours[static_cast<std::size_t>(band)];
 }
 
 } // namespace calc

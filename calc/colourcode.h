@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "bands.h"
 #include "numbertext.h"
 
 #include <array>
@@ -15,6 +16,19 @@ namespace calc {
 
 // 0x00BBGGRR, red in the low byte, as the band panels take it.
 using Colour = std::uint32_t;
+
+// A colour word split into its channels, 0 ... 255 each.
+struct Rgb
+{
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+};
+constexpr Rgb rgbOf(Colour colour)
+{
+    return {static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+            static_cast<int>((colour >> 16) & 0xFF)};
+}
 
 // The calculator's palette (E12 and theoretical code).
 namespace bands {
@@ -31,6 +45,10 @@ inline constexpr Colour white = 0xFFFFFF;
 inline constexpr Colour gold = 0x3499CD;   // x0,1
 inline constexpr Colour silver = 0xC0C0C0; // x0,01
 } // namespace bands
+
+// A band painted in the calculator's palette, with pink (x0,001), which the calculator never
+// shows: the planner paints a code as the main window does.
+Colour paletteColour(Band band);
 
 // The search view's own palette: brown, orange and grey differ, gold is the same.
 namespace searchBands {

@@ -54,7 +54,7 @@ private:
     std::size_t m_length = 0;
 };
 
-// The text checked and rewritten as a PlainNumber; nullopt for anything textToNumber()
+// The text checked and rewritten as a PlainNumber; nullopt for anything tryTextToNumber()
 // refuses before the conversion itself, invalid UTF-8 included.
 std::optional<PlainNumber> plainNumber(std::string_view text, const Separators &separators);
 
@@ -69,7 +69,7 @@ std::string invalidTextMessage(std::string_view text, std::string_view what);
 
 void appendUtf8(std::string &text, char32_t character);
 
-// Whether the text is well-formed UTF-8, by the strict decoder of textToNumber().
+// Whether the text is well-formed UTF-8, by the strict decoder of tryTextToNumber().
 bool isUtf8(std::string_view text);
 
 } // namespace calc::detail

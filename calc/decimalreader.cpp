@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "decimalreader.h"
 
+#include "enginelimits.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -29,7 +31,8 @@ DecimalReading readDecimal(std::string_view text)
         whole.remove_prefix(1);
     while (!fraction.empty() && fraction.back() == '0')
         fraction.remove_suffix(1);
-    if (whole.size() > 9 || fraction.size() > 9) {
+    constexpr auto most = static_cast<std::size_t>(limits::decimalDigits);
+    if (whole.size() > most || fraction.size() > most) {
         reading.status = DecimalReading::Status::TooManyDigits;
         return reading;
     }

@@ -12,8 +12,8 @@ namespace calc {
 
 // Reads a decimal text with "," or "." as its separator, whatever the locale: an optional
 // sign, digits, at most one separator; at least one digit; no grouping, exponent, spaces or
-// words. At most 9 digits on either side of the separator (leading zeros of the whole part
-// and trailing zeros of the fraction not counted), which keeps every product exact.
+// words. At most limits::decimalDigits (9) on either side of the separator (leading zeros of the
+// whole part and trailing zeros of the fraction not counted), which keeps every product exact.
 struct DecimalReading
 {
     enum class Status { Ok, NotANumber, TooManyDigits };

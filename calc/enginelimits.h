@@ -22,6 +22,26 @@ inline constexpr int highestTotal = 100'000;
 // A resistor tolerance is at least 0 and below this, in percent.
 inline constexpr int tolerancePercentBelow = 100;
 
+// With a total, a string is only as long as leaves the resistor this share of the lowest
+// supply, in percent.
+inline constexpr int stringHeadroomPercent = 20;
+// The worst-case current warns above this share of the nominal or below that, in percent.
+inline constexpr int spreadAbovePercent = 125;
+inline constexpr int spreadBelowPercent = 75;
+// The largest power rating chosen, in watts; beyond it a warning says to use a driver.
+inline constexpr int highestRatingWatts = 10;
+
+// Resistor codes. Rings on a resistor: this many to that many.
+inline constexpr int fewestRings = 3;
+inline constexpr int mostRings = 6;
+// Significant digits a read value keeps exactly (10^18 - 1 still fits an int64).
+inline constexpr int codeDigits = 18;
+// What a code can stand for: zero, and 10^lowest ohm up to below 10^(highest + 1) ohm
+// (0,001 ohm, R001, to below 1000 T ohm, 999T).
+inline constexpr int lowestCodeMagnitude = -3;
+inline constexpr int highestCodeMagnitude = 14;
+// EIA-96 indices run from 01 to this, one for each E96 value.
+inline constexpr int eia96Indices = 96;
 // Combinations of standard resistors (combine.h).
 // The target: above 0 and at most this, in ohms (1 T ohm).
 inline constexpr std::int64_t combineHighestTargetOhms = 1'000'000'000'000;

@@ -28,13 +28,6 @@ std::optional<long double> tryTextToNumber(std::string_view text, const Separato
     return value;
 }
 
-long double textToNumber(std::string_view text, const Separators &separators)
-{
-    if (const auto value = tryTextToNumber(text, separators))
-        return *value;
-    throw ConversionError(detail::invalidTextMessage(text, "is an invalid floating point value"));
-}
-
 std::optional<std::int32_t> tryTextToInt(std::string_view text)
 {
     std::size_t i = 0;

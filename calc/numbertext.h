@@ -40,11 +40,6 @@ std::string numberText(long double value, const Separators &separators);
 // nullopt for a refused text; nothing is thrown, so a keystroke costs no exception.
 std::optional<long double> tryTextToNumber(std::string_view text, const Separators &separators);
 
-// tryTextToNumber() for callers that report the refusal: throws ConversionError with the
-// message "\"<text>\" is an invalid floating point value", quoting at most 60 characters
-// of the text (then "\u2026").
-long double textToNumber(std::string_view text, const Separators &separators);
-
 // A 32-bit signed integer: optional sign and decimal digits, nothing else.
 std::optional<std::int32_t> tryTextToInt(std::string_view text);
 

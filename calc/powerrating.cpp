@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "powerrating.h"
 
+#include "enginelimits.h"
 #include "exact.h"
 
 #include <array>
@@ -11,6 +12,7 @@ std::optional<double> powerRating(Nanovolts resistorNanovolts, StandardValue val
                                   NanoPercent tolerance)
 {
     // In eighths of a watt (detail::ratingEighths), so that every rating is a whole number.
+    static_assert(detail::ratingEighths.back() == 8 * limits::highestRatingWatts);
     // P = v^2 / (R * 10^9 * (1 - t)) for v in nV, R in nano-ohms and 1 - t = (10^11 - t) /
     // 10^11 with t in nanos of a percent; 2 P <= n / 8 exactly when
     // 16 v^2 10^11 <= n R 10^9 (10^11 - t). Beyond 4 * 10^18 nV the power exceeds 10 W for

@@ -2,6 +2,7 @@
 #include "resistorcode.h"
 
 #include "decimal.h"
+#include "enginelimits.h"
 
 #include <algorithm>
 #include <array>
@@ -11,8 +12,7 @@ namespace calc {
 
 namespace {
 
-// Digits a value keeps exactly: 10^18 - 1 still fits an int64.
-constexpr int maxDigits = 18;
+constexpr int maxDigits = limits::codeDigits;
 
 constexpr std::array<std::int64_t, maxDigits + 1> powersOfTen = [] {
     std::array<std::int64_t, maxDigits + 1> powers{1};
@@ -626,7 +626,7 @@ std::vector<Band> bandChoices(int bandCount, int position)
 std::variant<CodeReading, CodeProblem> readBands(const std::vector<Band> &bands)
 {
     const int count = static_cast<int>(bands.size());
-    if (count < 3 || count > 6) {
+    if (count < limits::fewestRings || count > limits::mostRings) {
         CodeProblem found = problem(CodeProblem::Kind::BandCount);
         found.count = count;
         return found;
@@ -662,7 +662,8 @@ namespace {
 bool coded(const ExactValue &value)
 {
     const ExactValue normal = value.normalized();
-    return normal.digits == 0 || (magnitude(normal) >= -3 && magnitude(normal) <= 14);
+    return normal.digits == 0 || (magnitude(normal) >= limits::lowestCodeMagnitude &&
+                                  magnitude(normal) <= limits::highestCodeMagnitude);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "batch.h"
 
+#include "enginelimits.h"
+#include "numbers.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -43,13 +46,34 @@ std::vector<std::pair<std::string_view, std::size_t>> optionNames()
     return found;
 }
 
+// An option's help; the ranges and defaults calc knows are taken from it.
+std::string helpOf(const QuestionOption &option)
+{
+    namespace limits = calc::limits;
+    const auto percent = [](calc::ESeries series) {
+        return report::decimalText(calc::seriesTolerance(series), 9, report::Language::German);
+    };
+    switch (option.field) {
+    case calc::CircuitField::Count:
+        return "LEDs in series, 1 to " + std::to_string(limits::highestCount) + " (default 1)";
+    case calc::CircuitField::Current:
+        return "LED current in mA, up to " + std::to_string(limits::highestCurrentMilliamps) +
+               " (default " + std::to_string(limits::defaultCurrentMilliamps) + ")";
+    case calc::CircuitField::Tolerance:
+        return "Resistor tolerance in % (default the series': E6 " + percent(calc::ESeries::E6) +
+               " ... E192 " + percent(calc::ESeries::E192) + ")";
+    default:
+        return option.help;
+    }
+}
+
 } // namespace
 
 std::vector<CLI::Option *> defineOptions(CLI::App &app, Options &options)
 {
     std::vector<CLI::Option *> defined;
     for (const QuestionOption &option : questionOptions) {
-        defined.push_back(app.add_option(option.name, options.texts.*option.text, option.help)
+        defined.push_back(app.add_option(option.name, options.texts.*option.text, helpOf(option))
                               ->type_name(option.typeName));
     }
     app.add_flag("--json", options.json, "Print one JSON object instead of the table");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "numbertext.h"
+#include "texttonumber.h"
 
 #include <cmath>
 #include <cstddef>
@@ -142,7 +143,7 @@ inline bool readsAsNumber(std::string_view text, const calc::Separators &separat
                           long double *value = nullptr)
 {
     try {
-        const long double v = calc::textToNumber(text, separators);
+        const long double v = testing::textToNumber(text, separators);
         if (value)
             *value = v;
         return true;

@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     long double value = 0;
     try {
-        value = calc::textToNumber(text, separators);
+        value = testing::textToNumber(text, separators);
     } catch (const calc::ConversionError &error) {
         if (fuzz::isValidUtf8(text))
             fuzz::check(fuzz::isValidUtf8(error.what()),

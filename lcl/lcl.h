@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "colourcode.h"
+
 #include <QColor>
 #include <QObject>
 #include <QString>
@@ -21,7 +23,8 @@ using TColor = std::uint32_t;
 
 inline QColor toQColor(TColor c)
 {
-    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+    const calc::Rgb rgb = calc::rgbOf(c);
+    return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
 inline TColor toTColor(const QColor &c)

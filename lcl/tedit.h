@@ -55,7 +55,6 @@ class TLabeledEdit : public TEdit
 public:
     explicit TLabeledEdit(QWidget *parent = nullptr);
 
-    TLabel *EditLabel() const { return m_label; }
     void setEditLabelCaption(const QString &caption);
     void setEditLabelFontName(const QString &name) { m_label->setFontName(name); }
     void setEditLabelFontHeight(int pixels);

@@ -2,7 +2,6 @@
 #include "display.h"
 
 #include "bandpicker.h"
-#include "decimalreader.h"
 #include "report.h"
 
 #include <QHBoxLayout>
@@ -25,7 +24,7 @@ std::string utf8(const QString &text)
 // Numbers in the window read as in German: a decimal comma.
 QString decimal(calc::Nanos value, int scale)
 {
-    return qstr(calc::decimalText(value, scale)).replace(QLatin1Char('.'), QLatin1Char(','));
+    return qstr(report::decimalText(value, scale, report::Language::German));
 }
 
 // The writer's own number texts, so the window reads like the copied table.
@@ -46,7 +45,7 @@ QString rating(double watts)
 
 QString volts(std::int64_t nanovolts)
 {
-    return decimal(nanovolts, 9);
+    return qstr(report::voltsText(nanovolts, report::Language::German));
 }
 
 QString bandNames(const std::vector<calc::Band> &bands)

@@ -19,10 +19,6 @@ std::string codeJsonReport(std::string_view input, const std::vector<calc::CodeR
 std::string codeTextReport(std::string_view input, const std::vector<calc::CodeReading> &readings,
                            Language language);
 
-// A read value as the table writes it: "4,7 k\u2126", "0,47 \u2126", exact, with the
-// largest prefix that leaves a whole part.
-std::string ohmsText(const calc::ExactValue &ohms, Language language);
-
 // What was expected instead, as one line of English without a full stop.
 std::string codeProblemMessage(const calc::CodeProblem &problem);
 

@@ -3,7 +3,11 @@
 
 #include "bands.h"
 #include "decimalreader.h"
+#include "enginelimits.h"
+#include "numbers.h"
 #include "numbertext.h"
+#include "safetext.h"
+#include "wording.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +22,8 @@ namespace report {
 
 namespace {
 
+namespace limits = calc::limits;
+
 using calc::CircuitAnswer;
 using calc::CircuitChoice;
 using calc::CircuitField;
@@ -25,8 +31,6 @@ using calc::CircuitQuestion;
 using calc::CircuitWarning;
 using calc::LedStringAnswer;
 using calc::Recommendation;
-
-std::string safeText(std::string_view text, std::size_t longest);
 
 // One JSON object written straight into a line. Keys and text values here are the fixed
 // ASCII names of calc's tables, which need no escaping; doubles are written shortest round-trip
@@ -214,24 +218,11 @@ void writeConditions(JsonLine &json, const CircuitQuestion &question)
     question.maxCurrent ? json.nanos(*question.maxCurrent) : json.null();
 }
 
-// The decimal text with the language's separator.
-std::string localised(std::string text, Language language)
-{
-    if (language == Language::German)
-        std::replace(text.begin(), text.end(), '.', ',');
-    return text;
-}
-
 // "bis 10 A": how much a hobby supply delivers.
 std::string hobbySupplyText(Language language)
 {
     return (language == Language::German ? "bis " : "up to ") +
            std::to_string(calc::hobbySupplyMilliamps / 1000) + " A";
-}
-
-std::string voltsText(std::int64_t nanos, Language language)
-{
-    return localised(calc::decimalText(nanos, 9), language);
 }
 
 struct Texts
@@ -293,7 +284,7 @@ std::string lengthText(const CircuitQuestion &question, const LedStringAnswer &a
     const bool german = language == Language::German;
     const Texts &texts = german ? germanTexts : englishTexts;
     const std::string series(calc::seriesName(question.series));
-    const std::string asked = voltsText(question.current, language) + " mA";
+    const std::string asked = decimalText(question.current, 9, language) + " mA";
 
     Table rows;
     rows[0] = {series, std::string(texts.below), std::string(texts.above)};
@@ -387,209 +378,15 @@ std::string conditionsText(const CircuitQuestion &question, Language language)
 {
     const bool german = language == Language::German;
     std::string text = german ? "Toleranz " : "tolerance ";
-    text += voltsText(question.tolerance, language) + " %";
+    text += decimalText(question.tolerance, 9, language) + " %";
     if (question.maxCurrent) {
         text += german ? ", LED h\u00f6chstens " : ", LED at most ";
-        text += voltsText(*question.maxCurrent, language) + " mA";
+        text += decimalText(*question.maxCurrent, 9, language) + " mA";
     }
     return text;
 }
 
-std::string fieldName(CircuitField field)
-{
-    static constexpr std::array<std::string_view, 13> names = {
-        "SUPPLY",        "--supply-min",  "--supply-max", "--led",   "FORWARD",
-        "--forward-min", "--forward-max", "--current",    "--count", "--total",
-        "--series",      "--tolerance",   "--max-current"};
-    return std::string(names[static_cast<std::size_t>(field)]);
-}
-
-const std::string &fieldText(CircuitField field, const calc::CircuitTexts &texts)
-{
-    const std::array<const std::string *, 13> all = {
-        &texts.supply,     &texts.supplyMin,  &texts.supplyMax, &texts.ledClass, &texts.forward,
-        &texts.forwardMin, &texts.forwardMax, &texts.current,   &texts.count,    &texts.total,
-        &texts.series,     &texts.tolerance,  &texts.maxCurrent};
-    return *all[static_cast<std::size_t>(field)];
-}
-
-// The field as a message names it: its option and the text typed, quoted.
-std::string quoted(CircuitField field, const calc::CircuitTexts &texts)
-{
-    return fieldName(field) + " \"" + safeText(fieldText(field, texts), 40) + "\"";
-}
-
-// Where the other end of a range came from, for a message about it.
-std::string rangeEnd(CircuitField field, const calc::CircuitTexts &texts)
-{
-    const bool supply = field == CircuitField::SupplyMin || field == CircuitField::SupplyMax ||
-                        field == CircuitField::Supply;
-    if (!fieldText(field, texts).empty())
-        return quoted(field, texts);
-    if (supply)
-        return quoted(CircuitField::Supply, texts);
-    if (field != CircuitField::Forward || texts.forward.empty()) {
-        if (const auto ledClass = calc::ledClassByName(texts.ledClass)) {
-            const calc::VoltageRange range = calc::ledClassForward(*ledClass);
-            const std::int64_t value = field == CircuitField::ForwardMin   ? range.min
-                                       : field == CircuitField::ForwardMax ? range.max
-                                                                           : range.typical;
-            return "--led " + texts.ledClass + " (" + calc::decimalText(value, 9) + " V)";
-        }
-    }
-    return quoted(CircuitField::Forward, texts);
-}
-
-std::string problemText(const calc::CircuitProblem &problem, const calc::CircuitTexts &texts)
-{
-    using Kind = calc::CircuitProblemKind;
-    const CircuitField field = problem.field;
-    const bool voltage = field == CircuitField::Supply || field == CircuitField::SupplyMin ||
-                         field == CircuitField::SupplyMax || field == CircuitField::Forward ||
-                         field == CircuitField::ForwardMin || field == CircuitField::ForwardMax;
-    const bool current = field == CircuitField::Current || field == CircuitField::MaxCurrent;
-    const bool whole = field == CircuitField::Count || field == CircuitField::Total;
-    switch (problem.kind) {
-    case Kind::Missing:
-        return field == CircuitField::Forward
-                   ? "FORWARD is required unless --led names an LED class"
-                   : fieldName(field) + " is required";
-    case Kind::NotANumber:
-        if (voltage)
-            return quoted(field, texts) + " is not a number of volts (like 12, 4,5 or 4.5V)";
-        if (current)
-            return quoted(field, texts) + " is not a current in mA (like 20, 2,5 or 2.5mA)";
-        if (whole)
-            return quoted(field, texts) + " is not a whole number";
-        return quoted(field, texts) + " is not a percentage (like 5, 0,5 or 0.5%)";
-    case Kind::TooManyDigits:
-        return quoted(field, texts) +
-               " has more than 9 digits before or after the decimal separator";
-    case Kind::OutOfRange:
-        if (voltage)
-            return quoted(field, texts) + " is not above 0 V";
-        if (current)
-            return quoted(field, texts) + " is not a current in mA above 0 and at most 10000";
-        if (field == CircuitField::Count)
-            return quoted(field, texts) + " is not a whole number from 1 to 100";
-        if (field == CircuitField::Total)
-            return quoted(field, texts) + " is not a whole number from 1 to 100000";
-        return quoted(field, texts) + " is not a tolerance from 0 to below 100 %";
-    case Kind::UnknownName:
-        return field == CircuitField::Series
-                   ? quoted(field, texts) +
-                         " is not a known series (E6, E12, E24, E48, E96 or E192)"
-                   : quoted(field, texts) +
-                         " is not an LED class (red, yellow, green, blue or white)";
-    case Kind::MinAboveMax: {
-        const CircuitField max =
-            field == CircuitField::SupplyMin ? CircuitField::SupplyMax : CircuitField::ForwardMax;
-        return rangeEnd(field, texts) + " is above " + rangeEnd(max, texts);
-    }
-    case Kind::OutsideRange: {
-        const bool supply = field == CircuitField::Supply;
-        const CircuitField min = supply ? CircuitField::SupplyMin : CircuitField::ForwardMin;
-        const CircuitField max = supply ? CircuitField::SupplyMax : CircuitField::ForwardMax;
-        return rangeEnd(field, texts) + " is not within " + rangeEnd(min, texts) + " to " +
-               rangeEnd(max, texts);
-    }
-    case Kind::CountAndTotal:
-        return "--total cannot be combined with --count: the string length is chosen for it";
-    case Kind::Negative:
-        return quoted(field, texts) + " is below 0 V";
-    case Kind::NoVoltageLeft:
-    case Kind::NoStringFits:
-        break;
-    }
-    // The question was read, so its values are there to name.
-    const auto read = calc::readCircuitQuestion(texts);
-    if (!std::holds_alternative<CircuitQuestion>(read))
-        return "the question cannot be answered";
-    const CircuitQuestion &question = std::get<CircuitQuestion>(read);
-    const auto volts = [](calc::Nanos nanos) { return calc::decimalText(nanos, 9) + " V"; };
-    if (problem.kind == Kind::NoStringFits) {
-        return "not even one LED at the highest forward voltage (" + volts(question.forward.max) +
-               ") leaves 20 % of the lowest supply (" + volts(question.supply.min) +
-               ") for the resistor";
-    }
-    const std::string leds =
-        question.count == 1 ? "FORWARD" : std::to_string(question.count) + " x FORWARD";
-    return leds + " (" + volts(question.count * calc::Nanos{question.forward.typical}) +
-           ") leaves nothing of SUPPLY (" + volts(question.supply.typical) + ") for the resistor";
-}
-
-// Characters a message shows as "?": C0, DEL and C1 controls, and those that show nothing or
-// turn the text's direction, so that a quoted argument would look like another or reorder the
-// rest of the terminal line (U+061C, U+200B ... U+200F, U+2028 ... U+202E, U+2060 ... U+2069,
-// U+FEFF, a byte order mark).
-bool hidden(char32_t c)
-{
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || (c >= 0x200B && c <= 0x200F) ||
-           (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x2069) || c == 0xFEFF;
-}
-
-// At most `longest` characters (the last three "..." where cut); hidden characters and each
-// byte that is no UTF-8 as "?".
-std::string safeText(std::string_view text, std::size_t longest)
-{
-    std::string result;
-    std::size_t characters = 0;
-    std::size_t cut = std::string::npos; // where "..." goes if the text is too long
-    for (std::size_t i = 0; i < text.size();) {
-        if (characters == longest - 3)
-            cut = result.size();
-        if (characters == longest) {
-            result.resize(cut);
-            return result + "...";
-        }
-        const std::size_t start = i;
-        const std::optional<char32_t> c = calc::nextCharacter(text, i);
-        if (!c || hidden(*c))
-            result += '?';
-        else
-            result.append(text.substr(start, i - start));
-        if (!c)
-            ++i;
-        ++characters;
-    }
-    return result;
-}
-
 } // namespace
-
-// Four significant digits as the calc rounded them, without an exponent.
-std::string amountText(const calc::Amount &amount, Language language)
-{
-    if (amount.exponent < 0)
-        return localised(calc::decimalText(amount.digits, -amount.exponent), language);
-    calc::Nanos value = amount.digits;
-    for (int i = 0; i < amount.exponent; ++i)
-        value *= 10;
-    return calc::decimalText(value, 0);
-}
-
-// A rating (0,125 ... 10 W) in its shortest form.
-std::string ratingText(double watts, Language language)
-{
-    std::array<char, 32> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), watts).ptr;
-    return localised(std::string(buffer.data(), end), language) + " W";
-}
-
-// "495 \u2126", "4,7 k\u2126", "333,333333333 \u2126": exact, with the largest prefix that
-// leaves a whole part.
-std::string ohmsText(calc::Nanos nanoOhms, Language language)
-{
-    constexpr std::array<std::string_view, 4> prefixes = {"", "k", "M", "G"};
-    std::size_t prefix = 0;
-    calc::Nanos unit = calc::nanosPerUnit;
-    while (prefix + 1 < prefixes.size() && nanoOhms >= unit * 1000) {
-        unit *= 1000;
-        ++prefix;
-    }
-    const std::string number = calc::decimalText(nanoOhms, 9 + 3 * static_cast<int>(prefix));
-    return localised(number, language) + " " + std::string(prefixes[prefix]) + "\u2126";
-}
 
 // The warnings are judged on the recommended value, else on the one above, else below.
 std::string warningText(CircuitWarning warning, const CircuitQuestion &question,
@@ -616,16 +413,18 @@ std::string warningText(CircuitWarning warning, const CircuitQuestion &question,
                       : "at the lowest supply and the highest forward voltage the LEDs may "
                         "stay dark.";
     case CircuitWarning::OverMax: {
-        const std::string most = voltsText(*question.maxCurrent, language) + " mA";
+        const std::string most = decimalText(*question.maxCurrent, 9, language) + " mA";
         return german ? "Keiner der beiden Werte h\u00e4lt den gr\u00f6\u00dften Strom unter " +
                             most + "."
                       : "neither value keeps the highest current within " + most + ".";
     }
-    case CircuitWarning::Power:
-        return german ? "Der Widerstand br\u00e4uchte mehr als 10 W; eine "
-                        "Konstantstromquelle ist das bessere Bauteil."
-                      : "the resistor would need more than 10 W; a constant-current driver "
-                        "is the better part.";
+    case CircuitWarning::Power: {
+        const std::string most = std::to_string(limits::highestRatingWatts) + " W";
+        return german ? "Der Widerstand br\u00e4uchte mehr als " + most +
+                            "; eine Konstantstromquelle ist das bessere Bauteil."
+                      : "the resistor would need more than " + most +
+                            "; a constant-current driver is the better part.";
+    }
     }
     return {};
 }
@@ -682,26 +481,6 @@ std::string jsonReport(const CircuitAnswer &answer)
     return std::move(json).line();
 }
 
-std::string_view bandName(calc::Band band, Language language)
-{
-    return language == Language::German ? calc::germanBandName(band) : calc::englishBandName(band);
-}
-
-Language languageFromEnvironment()
-{
-    for (const char *name : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
-        const char *value = std::getenv(name);
-        if (value && *value) {
-            const std::string_view locale(value);
-            const bool german = locale.starts_with("de") &&
-                                (locale.size() == 2 ||
-                                 std::string_view("_.@").find(locale[2]) != std::string_view::npos);
-            return german ? Language::German : Language::English;
-        }
-    }
-    return Language::English;
-}
-
 std::string textReport(const CircuitAnswer &answer, Language language)
 {
     const bool german = language == Language::German;
@@ -709,7 +488,7 @@ std::string textReport(const CircuitAnswer &answer, Language language)
     const std::string supply = voltageWithRange(question.supply.typical, question.supply, language);
     const std::string forward =
         voltageWithRange(question.forward.typical, question.forward, language);
-    const std::string asked = voltsText(question.current, language) + " mA";
+    const std::string asked = decimalText(question.current, 9, language) + " mA";
 
     if (!question.total) {
         const LedStringAnswer &only = answer.strings.front();
@@ -809,12 +588,12 @@ std::string totalsText(const calc::CircuitAnswer &answer, Language language)
 
 std::string problemMessage(const calc::CircuitProblem &problem, const calc::CircuitTexts &texts)
 {
-    return oneLineMessage(problemText(problem, texts));
+    return oneLineMessage(problemText(problem, texts, Language::English));
 }
 
 std::string oneLineMessage(std::string_view text)
 {
-    return safeText(text, 200);
+    return detail::safeText(text, 200);
 }
 
 std::string batchErrorJson(long long line, std::string_view message)

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "bands.h"
 #include "circuit.h"
+#include "language.h"
+#include "numbers.h"
+#include "wording.h"
 
 #include <string>
 #include <string_view>
@@ -15,26 +17,10 @@ namespace report {
 // value. Fields in report/schema/answer.schema.json.
 std::string jsonReport(const calc::CircuitAnswer &answer);
 
-enum class Language { English, German };
-
-// The language of the text report: German when the locale that decides numbers (LC_ALL, else
-// LC_NUMERIC, else LANG) is a German one.
-Language languageFromEnvironment();
-
-// Numbers as the table writes them, with the language's decimal separator: an amount as calc
-// rounded it (four significant digits, no exponent); a resistance exact with the largest prefix
-// that leaves a whole part ("4,7 k\u2126"); a power rating in its shortest form ("0,125 W").
-std::string amountText(const calc::Amount &amount, Language language);
-std::string ohmsText(calc::Nanos nanoOhms, Language language);
-std::string ratingText(double watts, Language language);
-
 // The sentence of one warning on one string length of an answer, with its figures; the table
 // puts "Warning: " ("Achtung: ") before it.
 std::string warningText(calc::CircuitWarning warning, const calc::CircuitQuestion &question,
                         const calc::LedStringAnswer &answer, Language language);
-
-// A band's colour word in that language: "violet" and "lila", as the window's colour table.
-std::string_view bandName(calc::Band band, Language language);
 
 // A short table for people, in German with decimal commas or in English; numbers rounded to
 // four significant digits, halves away from zero.

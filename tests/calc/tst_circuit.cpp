@@ -3,6 +3,7 @@
 // exact quotients behind every shown number, and the writer's one-line messages.
 #include "circuit.h"
 #include "decimalreader.h"
+#include "enginelimits.h"
 #include "exact.h"
 #include "report.h"
 #include "schemacheck.h"
@@ -168,6 +169,7 @@ private slots:
     void totalsText();
     void reportsMatchSchema_data();
     void reportsMatchSchema();
+    void schemaFollowsLimits();
 };
 
 void TestCircuit::readQuestion_data()
@@ -810,6 +812,26 @@ void TestCircuit::reportsMatchSchema()
     const QByteArray error = QByteArray::fromStdString(report::batchErrorJson(3, "bad \x1b line"));
     QCOMPARE(error, QByteArray("{\"line\":3,\"error\":\"bad ? line\"}\n"));
     QVERIFY(schemacheck::errors(LEDCALC_SCHEMA_DIR "/answer.schema.json", error).isEmpty());
+}
+
+// The schema states the engine's ranges for readers of the JSON; it must say what calc takes.
+void TestCircuit::schemaFollowsLimits()
+{
+    QFile file(LEDCALC_SCHEMA_DIR "/answer.schema.json");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const auto schema = nlohmann::json::parse(file.readAll().toStdString());
+    const auto at = [&schema](const char *pointer) {
+        return schema.at(nlohmann::json::json_pointer(pointer)).get<long long>();
+    };
+    namespace limits = calc::limits;
+    QCOMPARE(at("/definitions/conditions/properties/tolerance_pct/exclusiveMaximum"),
+             limits::tolerancePercentBelow);
+    QCOMPARE(at("/definitions/answer/allOf/1/properties/count/maximum"), limits::highestCount);
+    QCOMPARE(at("/definitions/stringsAnswer/allOf/1/properties/total/maximum"),
+             limits::highestTotal);
+    QCOMPARE(at("/definitions/stringsAnswer/allOf/1/properties/strings/items/properties/leds/"
+                "maximum"),
+             limits::highestCount);
 }
 
 QTEST_APPLESS_MAIN(TestCircuit)

@@ -73,6 +73,8 @@ class TestColourCode : public QObject
     Q_OBJECT
 
 private slots:
+    void paletteColours_data();
+    void paletteColours();
     void e12Code_data();
     void e12Code();
     void e12CodeReadsTheGivenSeparator();
@@ -412,6 +414,31 @@ void TestColourCode::germanColourName()
 
     const std::string_view text = calc::germanColourName(colour);
     QCOMPARE(QString::fromUtf8(text.data(), qsizetype(text.size())), name);
+}
+
+void TestColourCode::paletteColours_data()
+{
+    QTest::addColumn<int>("band");
+    QTest::addColumn<int>("red");
+    QTest::addColumn<int>("green");
+    QTest::addColumn<int>("blue");
+    // Red in the low byte of the colour word: the channels must not come out swapped.
+    QTest::newRow("orange") << int(calc::Band::Orange) << 255 << 128 << 0;
+    QTest::newRow("brown") << int(calc::Band::Brown) << 128 << 64 << 64;
+    QTest::newRow("gold") << int(calc::Band::Gold) << 205 << 153 << 52;
+    QTest::newRow("pink, the planner's own") << int(calc::Band::Pink) << 255 << 128 << 192;
+}
+
+void TestColourCode::paletteColours()
+{
+    QFETCH(int, band);
+    QFETCH(int, red);
+    QFETCH(int, green);
+    QFETCH(int, blue);
+    const calc::Rgb rgb = calc::rgbOf(calc::paletteColour(static_cast<calc::Band>(band)));
+    QCOMPARE(rgb.red, red);
+    QCOMPARE(rgb.green, green);
+    QCOMPARE(rgb.blue, blue);
 }
 
 QTEST_APPLESS_MAIN(TestColourCode)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "numbertext.h"
 #include "series.h"
+#include "texttonumber.h"
 
 #include <QtTest>
 
@@ -222,10 +223,10 @@ void TestNumberText::textToNumber()
     QCOMPARE(quiet.has_value(), accepted);
     if (!accepted) {
         QVERIFY_THROWS_EXCEPTION(calc::ConversionError,
-                                 calc::textToNumber(view(text), separatorsOf(separators)));
+                                 testing::textToNumber(view(text), separatorsOf(separators)));
         return;
     }
-    const long double value = calc::textToNumber(view(text), separatorsOf(separators));
+    const long double value = testing::textToNumber(view(text), separatorsOf(separators));
     QVERIFY2(value == expected, describe(value).constData());
     QVERIFY(std::signbit(*quiet) == std::signbit(value) && *quiet == value);
 }
@@ -249,10 +250,10 @@ void TestNumberText::conversionsIgnoreTheProcessLocale()
 
     QCOMPARE(calc::numberText(0.5L, english), "0.5");
     QCOMPARE(calc::numberText(-4.25e-9L, english), "-4.25E-9");
-    QCOMPARE(calc::textToNumber("0.5", english), 0.5L);
-    QCOMPARE(calc::textToNumber("1,9", german), 1.9L);
+    QCOMPARE(testing::textToNumber("0.5", english), 0.5L);
+    QCOMPARE(testing::textToNumber("1,9", german), 1.9L);
     // Too many digits for the quick reading: the C library reads it, in the C locale.
-    QCOMPARE(calc::textToNumber("0.500000000000000000000000001", english), 0.5L);
+    QCOMPARE(testing::textToNumber("0.500000000000000000000000001", english), 0.5L);
     QCOMPARE(calc::resultText(calc::seriesResistor(2.3, 2.2L), english), "5");
     const calc::SeriesTexts texts = calc::seriesTexts(9.0, "2.123456789", english);
     QCOMPARE(texts.exact.value_or(""), "343.827161");
@@ -336,7 +337,7 @@ void TestNumberText::conversionMessage()
         if (integer)
             calc::textToInt(view(text));
         else
-            calc::textToNumber(view(text), german);
+            testing::textToNumber(view(text), german);
         QFAIL("no error");
     } catch (const calc::ConversionError &error) {
         message = error.what();

@@ -1,0 +1,366 @@
+// SPDX-License-Identifier: MIT
+#include "wording.h"
+
+#include "decimalreader.h"
+#include "enginelimits.h"
+#include "numbers.h"
+#include "numbertext.h"
+#include "safetext.h"
+
+#include <array>
+#include <optional>
+#include <variant>
+
+namespace report {
+
+namespace {
+
+using calc::CircuitField;
+using calc::CircuitQuestion;
+namespace limits = calc::limits;
+
+static_assert(limits::spreadAbovePercent == 125 && limits::spreadBelowPercent == 75,
+              "the warning's words say \"a quarter\"");
+
+std::string fieldName(CircuitField field)
+{
+    static constexpr std::array<std::string_view, 13> names = {
+        "SUPPLY",        "--supply-min",  "--supply-max", "--led",   "FORWARD",
+        "--forward-min", "--forward-max", "--current",    "--count", "--total",
+        "--series",      "--tolerance",   "--max-current"};
+    return std::string(names[static_cast<std::size_t>(field)]);
+}
+
+const std::string &fieldText(CircuitField field, const calc::CircuitTexts &texts)
+{
+    const std::array<const std::string *, 13> all = {
+        &texts.supply,     &texts.supplyMin,  &texts.supplyMax, &texts.ledClass, &texts.forward,
+        &texts.forwardMin, &texts.forwardMax, &texts.current,   &texts.count,    &texts.total,
+        &texts.series,     &texts.tolerance,  &texts.maxCurrent};
+    return *all[static_cast<std::size_t>(field)];
+}
+
+// The field as a message names it: its option and the text typed, quoted.
+std::string quoted(CircuitField field, const calc::CircuitTexts &texts)
+{
+    return fieldName(field) + " \"" + detail::safeText(fieldText(field, texts), 40) + "\"";
+}
+
+// Where the other end of a range came from, for a message about it.
+std::string rangeEnd(CircuitField field, const calc::CircuitTexts &texts)
+{
+    const bool supply = field == CircuitField::SupplyMin || field == CircuitField::SupplyMax ||
+                        field == CircuitField::Supply;
+    if (!fieldText(field, texts).empty())
+        return quoted(field, texts);
+    if (supply)
+        return quoted(CircuitField::Supply, texts);
+    if (field != CircuitField::Forward || texts.forward.empty()) {
+        if (const auto ledClass = calc::ledClassByName(texts.ledClass)) {
+            const calc::VoltageRange range = calc::ledClassForward(*ledClass);
+            const std::int64_t value = field == CircuitField::ForwardMin   ? range.min
+                                       : field == CircuitField::ForwardMax ? range.max
+                                                                           : range.typical;
+            return "--led " + texts.ledClass + " (" + calc::decimalText(value, 9) + " V)";
+        }
+    }
+    return quoted(CircuitField::Forward, texts);
+}
+
+std::string englishText(const calc::CircuitProblem &problem, const calc::CircuitTexts &texts)
+{
+    using Kind = calc::CircuitProblemKind;
+    const CircuitField field = problem.field;
+    const bool voltage = field == CircuitField::Supply || field == CircuitField::SupplyMin ||
+                         field == CircuitField::SupplyMax || field == CircuitField::Forward ||
+                         field == CircuitField::ForwardMin || field == CircuitField::ForwardMax;
+    const bool current = field == CircuitField::Current || field == CircuitField::MaxCurrent;
+    const bool whole = field == CircuitField::Count || field == CircuitField::Total;
+    switch (problem.kind) {
+    case Kind::Missing:
+        return field == CircuitField::Forward
+                   ? "FORWARD is required unless --led names an LED class"
+                   : fieldName(field) + " is required";
+    case Kind::NotANumber:
+        if (voltage)
+            return quoted(field, texts) + " is not a number of volts (like 12, 4,5 or 4.5V)";
+        if (current)
+            return quoted(field, texts) + " is not a current in mA (like 20, 2,5 or 2.5mA)";
+        if (whole)
+            return quoted(field, texts) + " is not a whole number";
+        return quoted(field, texts) + " is not a percentage (like 5, 0,5 or 0.5%)";
+    case Kind::TooManyDigits:
+        return quoted(field, texts) + " has more than " + std::to_string(limits::decimalDigits) +
+               " digits before or after the decimal separator";
+    case Kind::OutOfRange:
+        if (voltage)
+            return quoted(field, texts) + " is not above 0 V";
+        if (current)
+            return quoted(field, texts) + " is not a current in mA above 0 and at most " +
+                   std::to_string(limits::highestCurrentMilliamps);
+        if (field == CircuitField::Count)
+            return quoted(field, texts) + " is not a whole number from 1 to " +
+                   std::to_string(limits::highestCount);
+        if (field == CircuitField::Total)
+            return quoted(field, texts) + " is not a whole number from 1 to " +
+                   std::to_string(limits::highestTotal);
+        return quoted(field, texts) + " is not a tolerance from 0 to below " +
+               std::to_string(limits::tolerancePercentBelow) + " %";
+    case Kind::UnknownName:
+        return field == CircuitField::Series
+                   ? quoted(field, texts) +
+                         " is not a known series (E6, E12, E24, E48, E96 or E192)"
+                   : quoted(field, texts) +
+                         " is not an LED class (red, yellow, green, blue or white)";
+    case Kind::MinAboveMax: {
+        const CircuitField max =
+            field == CircuitField::SupplyMin ? CircuitField::SupplyMax : CircuitField::ForwardMax;
+        return rangeEnd(field, texts) + " is above " + rangeEnd(max, texts);
+    }
+    case Kind::OutsideRange: {
+        const bool supply = field == CircuitField::Supply;
+        const CircuitField min = supply ? CircuitField::SupplyMin : CircuitField::ForwardMin;
+        const CircuitField max = supply ? CircuitField::SupplyMax : CircuitField::ForwardMax;
+        return rangeEnd(field, texts) + " is not within " + rangeEnd(min, texts) + " to " +
+               rangeEnd(max, texts);
+    }
+    case Kind::CountAndTotal:
+        return "--total cannot be combined with --count: the string length is chosen for it";
+    case Kind::Negative:
+        return quoted(field, texts) + " is below 0 V";
+    case Kind::NoVoltageLeft:
+    case Kind::NoStringFits:
+        break;
+    }
+    // The question was read, so its values are there to name.
+    const auto read = calc::readCircuitQuestion(texts);
+    if (!std::holds_alternative<CircuitQuestion>(read))
+        return "the question cannot be answered";
+    const CircuitQuestion &question = std::get<CircuitQuestion>(read);
+    const auto volts = [](calc::Nanos nanos) { return calc::decimalText(nanos, 9) + " V"; };
+    if (problem.kind == Kind::NoStringFits) {
+        return "not even one LED at the highest forward voltage (" + volts(question.forward.max) +
+               ") leaves " + std::to_string(limits::stringHeadroomPercent) +
+               " % of the lowest supply (" + volts(question.supply.min) + ") for the resistor";
+    }
+    const std::string leds =
+        question.count == 1 ? "FORWARD" : std::to_string(question.count) + " x FORWARD";
+    return leds + " (" + volts(question.count * calc::Nanos{question.forward.typical}) +
+           ") leaves nothing of SUPPLY (" + volts(question.supply.typical) + ") for the resistor";
+}
+
+std::string inQuotes(std::string_view text)
+{
+    return "\"" + detail::shownCode(text) + "\"";
+}
+
+// The values a code can carry, "0.001 ohm to below 1000 Tohm", from the engine's limits.
+std::string codeRangeText(Language language, std::string_view ohm, std::string_view teraOhm)
+{
+    constexpr int tera = 12;
+    const std::string lowest = decimalText(1, -limits::lowestCodeMagnitude, language);
+    const std::string highest =
+        decimalText(calc::tenToThe(limits::highestCodeMagnitude + 1 - tera), 0, language);
+    const std::string below = language == Language::German ? " bis unter " : " to below ";
+    return lowest + std::string(ohm) + below + highest + std::string(teraOhm);
+}
+
+std::string englishText(const calc::CodeProblem &problem)
+{
+    constexpr std::string_view forms =
+        "colour bands (yellow violet red gold), a letter code (4K7J), an SMD code (472, 4701), "
+        "an EIA-96 code (01C) or a value in ohms (4,7k)";
+    switch (problem.kind) {
+    case calc::CodeProblem::Kind::Empty:
+        return "no code given: expected " + std::string(forms);
+    case calc::CodeProblem::Kind::InvalidUtf8:
+        return "the code is not UTF-8 text";
+    case calc::CodeProblem::Kind::UnknownWord:
+        return inQuotes(problem.word) +
+               " is no colour (expected black, brown, red, orange, yellow, green, blue, violet, "
+               "grey, white, gold, silver or pink, in English or German, or their two-letter "
+               "codes)";
+    case calc::CodeProblem::Kind::BandCount:
+        return std::to_string(problem.count) + (problem.count == 1 ? " band" : " bands") +
+               " given: a resistor has " + std::to_string(limits::fewestRings) + " to " +
+               std::to_string(limits::mostRings);
+    case calc::CodeProblem::Kind::MisplacedColour: {
+        const auto choices = calc::bandChoices(problem.count, problem.position);
+        std::string expected;
+        for (std::size_t i = 0; i < choices.size(); ++i) {
+            if (i > 0)
+                expected += i + 1 == choices.size() ? " or " : ", ";
+            expected += calc::englishBandName(choices[i]);
+        }
+        return "band " + std::to_string(problem.position + 1) + " of " +
+               std::to_string(problem.count) + " cannot be " + inQuotes(problem.word) +
+               ", and the bands do not read backwards either (expected " + expected + ")";
+    }
+    case calc::CodeProblem::Kind::LetterCode:
+        return inQuotes(problem.word) +
+               " is no letter code (expected digits with one of R, K, M, G, T for the decimal "
+               "point and an optional tolerance letter, like 4K7J)";
+    case calc::CodeProblem::Kind::ToleranceLetter:
+        return inQuotes(problem.word) +
+               " is no tolerance letter (expected B, C, D, F, G, J, K or M at the end of a "
+               "letter code)";
+    case calc::CodeProblem::Kind::Eia96Index:
+        return "EIA-96 index " + inQuotes(problem.word) + " is not from 01 to " +
+               std::to_string(limits::eia96Indices);
+    case calc::CodeProblem::Kind::OutOfRange:
+        return inQuotes(problem.word) + " is beyond the values a code holds (" +
+               codeRangeText(Language::English, " ohm", " Tohm") + ")";
+    case calc::CodeProblem::Kind::TooManyDigits:
+        return inQuotes(problem.word) + " has more than " + std::to_string(limits::codeDigits) +
+               " significant digits";
+    case calc::CodeProblem::Kind::NotACode:
+        break;
+    }
+    return inQuotes(problem.word) + " is no resistor code (expected " + std::string(forms) + ")";
+}
+
+// The user's word in a German message: in German quotes, cut to 30 characters as the window
+// counts them (UTF-16), the last of them an ellipsis.
+std::string germanQuoted(std::string_view word)
+{
+    constexpr std::size_t longest = 30;
+    std::size_t units = 0;
+    std::size_t cut = 0; // the end of the first 29 units' characters
+    bool tooLong = false;
+    for (std::size_t i = 0; i < word.size();) {
+        const std::optional<char32_t> c = calc::nextCharacter(word, i);
+        if (!c)
+            ++i; // shown as one replacement character
+        units += c && *c > 0xFFFF ? 2 : 1;
+        if (units <= longest - 1)
+            cut = i;
+        if (units > longest) {
+            tooLong = true;
+            break;
+        }
+    }
+    const std::string_view shown = tooLong ? word.substr(0, cut) : word;
+    return "\u201E" + std::string(shown) + (tooLong ? "\u2026" : "") + "\u201C";
+}
+
+std::string germanText(const calc::CircuitProblem &problem)
+{
+    using K = calc::CircuitProblemKind;
+    using F = calc::CircuitField;
+    switch (problem.kind) {
+    case K::Missing:
+        return problem.field == F::Forward
+                   ? "Bitte die Durchlassspannung eingeben oder einen LED-Typ w\u00E4hlen"
+                   : "Bitte einen Wert eingeben";
+    case K::NotANumber:
+        return "Keine g\u00FCltige Zahl \u2013 bitte z. B. 12 oder 2,1 eingeben";
+    case K::TooManyDigits:
+        return "H\u00F6chstens " + std::to_string(limits::decimalDigits) +
+               " Stellen vor und nach dem Komma";
+    case K::OutOfRange:
+        switch (problem.field) {
+        case F::Current:
+        case F::MaxCurrent:
+            return "Mehr als 0 und h\u00F6chstens " +
+                   std::to_string(limits::highestCurrentMilliamps) + " mA";
+        case F::Count:
+            return "1 bis " + std::to_string(limits::highestCount) + " LEDs je Strang";
+        case F::Total:
+            return "1 bis " + std::to_string(limits::highestTotal) + " LEDs";
+        case F::Tolerance:
+            return "Mindestens 0 und weniger als " + std::to_string(limits::tolerancePercentBelow) +
+                   " %";
+        default:
+            return "Die Spannung muss gr\u00F6\u00DFer als 0 sein";
+        }
+    case K::UnknownName:
+        return "Unbekannte Auswahl";
+    case K::MinAboveMax:
+        return "Das Minimum liegt \u00FCber dem Maximum";
+    case K::OutsideRange:
+        return "Der typische Wert liegt au\u00DFerhalb von Minimum und Maximum";
+    case K::CountAndTotal:
+        return "Entweder LEDs je Strang oder LEDs gesamt angeben";
+    case K::NoVoltageLeft:
+        return "Die LEDs lassen von der Versorgungsspannung nichts f\u00FCr den Widerstand "
+               "\u00FCbrig";
+    case K::Negative:
+        return "Die Versorgungsspannung darf nicht negativ sein";
+    case K::NoStringFits:
+        return "Schon eine LED l\u00E4sst weniger als " +
+               std::to_string(limits::stringHeadroomPercent) +
+               " % der niedrigsten Versorgungsspannung f\u00FCr den Widerstand \u00FCbrig";
+    }
+    return {};
+}
+
+std::string germanText(const calc::CodeProblem &problem)
+{
+    using K = calc::CodeProblem::Kind;
+    switch (problem.kind) {
+    case K::Empty:
+        return "Bitte einen Code eingeben";
+    case K::InvalidUtf8:
+        return "Der Text enth\u00E4lt ung\u00FCltige Zeichen";
+    case K::UnknownWord:
+        return germanQuoted(problem.word) + " ist keine Farbe";
+    case K::BandCount:
+        return std::to_string(limits::fewestRings) + " bis " + std::to_string(limits::mostRings) +
+               " Ringe erwartet, " + std::to_string(problem.count) + " angegeben";
+    case K::MisplacedColour:
+        return germanQuoted(problem.word) + " kann nicht auf Ring " +
+               std::to_string(problem.position + 1) + " von " + std::to_string(problem.count) +
+               " stehen";
+    case K::LetterCode:
+        return germanQuoted(problem.word) + " ist kein Buchstabencode (z. B. 4K7, R47, 4R7J)";
+    case K::ToleranceLetter:
+        return "Der letzte Buchstabe von " + germanQuoted(problem.word) +
+               " ist keine Toleranz (B, C, D, F, G, J, K, M)";
+    case K::Eia96Index:
+        return "EIA-96: die Ziffern von " + germanQuoted(problem.word) +
+               " m\u00FCssen zwischen 01 und " + std::to_string(limits::eia96Indices) + " liegen";
+    case K::OutOfRange:
+        return germanQuoted(problem.word) +
+               " liegt au\u00DFerhalb der Werte, die ein Code tragen kann (" +
+               codeRangeText(Language::German, " \u2126", " T\u2126") + ")";
+    case K::TooManyDigits:
+        return "Zu viele g\u00FCltige Stellen";
+    case K::NotACode:
+        break;
+    }
+    return "Kein Code: erwartet Farbringe (gelb lila rot gold), einen Buchstabencode (4K7), SMD "
+           "(472), EIA-96 (01C) oder einen Wert (4,7k)";
+}
+
+} // namespace
+
+std::string problemText(const calc::CircuitProblem &problem, const calc::CircuitTexts &texts,
+                        Language language)
+{
+    return language == Language::German ? germanText(problem) : englishText(problem, texts);
+}
+
+std::string problemText(const calc::CodeProblem &problem, Language language)
+{
+    return language == Language::German ? germanText(problem) : englishText(problem);
+}
+
+std::string formName(calc::CodeForm form, Language language)
+{
+    const bool german = language == Language::German;
+    switch (form) {
+    case calc::CodeForm::Bands:
+        return german ? "Farbringe" : "colour bands";
+    case calc::CodeForm::Letter:
+        return german ? "Buchstabencode" : "letter code";
+    case calc::CodeForm::Smd:
+        return german ? "SMD-Code" : "SMD code";
+    case calc::CodeForm::Eia96:
+        return german ? "EIA-96" : "EIA-96 code";
+    case calc::CodeForm::Plain:
+        break;
+    }
+    return german ? "Wert" : "value";
+}
+
+} // namespace report
