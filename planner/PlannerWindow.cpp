@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "PlannerWindow.h"
 
+#include "CombinePanel.h"
 #include "bandpicker.h"
 #include "circuitview.h"
 #include "codereport.h"
@@ -8,6 +9,7 @@
 #include "report.h"
 #include "resistorview.h"
 #include "stringblock.h"
+#include "ui_CombinePanel.h"
 #include "ui_PlannerWindow.h"
 
 #include <algorithm>
@@ -165,6 +167,18 @@ PlannerWindow::PlannerWindow(std::optional<Tab> tab, QWidget *parent)
     m_ui->setupUi(this);
     setUpCircuitTab();
     setUpCodesTab();
+    m_combine = new CombinePanel;
+    m_ui->tabs->addTab(m_combine, QStringLiteral("Ko&mbination"));
+    // The panel's fields come before the copy buttons when Tab walks the window.
+    setTabOrder(m_combine->ui()->resultsScroll, m_ui->copyButton);
+    setTabOrder(m_ui->copyButton, m_ui->copyJsonButton);
+    connect(m_combine, &Panel::answerChanged, this, [this](bool copyable) {
+        if (m_ui->tabs->currentWidget() == m_combine) {
+            m_ui->copyButton->setEnabled(copyable);
+            m_ui->copyJsonButton->setEnabled(copyable);
+        }
+    });
+    connect(m_combine, &Panel::inputsChanged, this, &PlannerWindow::saveSettings);
 
     auto *copy = new QAction(QStringLiteral("Kopieren"), this);
     copy->setShortcut(QKeySequence::Copy);
@@ -182,7 +196,7 @@ PlannerWindow::PlannerWindow(std::optional<Tab> tab, QWidget *parent)
     restoreSettings();
     if (tab) {
         const QSignalBlocker blocker(m_ui->tabs);
-        m_ui->tabs->setCurrentIndex(*tab == Tab::Codes ? 1 : 0);
+        m_ui->tabs->setCurrentIndex(int(*tab));
     }
     recomputeShownTab();
     // The start writes nothing before its first paint; from now on every change is saved, and
@@ -193,7 +207,9 @@ PlannerWindow::PlannerWindow(std::optional<Tab> tab, QWidget *parent)
 
 void PlannerWindow::recomputeShownTab()
 {
-    if (m_ui->tabs->currentIndex() == 1)
+    if (m_ui->tabs->currentWidget() == m_combine)
+        m_combine->recompute();
+    else if (m_ui->tabs->currentIndex() == 1)
         recomputeCodes();
     else
         recomputeCircuit();
@@ -589,6 +605,8 @@ void PlannerWindow::recomputeCodes()
 
 QString PlannerWindow::answerText() const
 {
+    if (m_ui->tabs->currentWidget() == m_combine)
+        return m_combine->answerText();
     if (m_ui->tabs->currentIndex() == 1)
         return m_readingsData.empty()
                    ? QString()
@@ -598,10 +616,18 @@ QString PlannerWindow::answerText() const
 
 QString PlannerWindow::answerJson() const
 {
+    if (m_ui->tabs->currentWidget() == m_combine)
+        return m_combine->answerJson();
     if (m_ui->tabs->currentIndex() == 1)
         return m_readingsData.empty() ? QString()
                                       : qstr(codeJsonReport(m_readingsInput, m_readingsData));
     return m_answer ? qstr(jsonReport(*m_answer)) : QString();
+}
+
+void PlannerWindow::openCombination(const calc::ExactValue &ohms)
+{
+    m_ui->tabs->setCurrentWidget(m_combine);
+    m_combine->combine(ohms);
 }
 
 void PlannerWindow::copyText()
@@ -646,7 +672,9 @@ void PlannerWindow::restoreSettings()
         m_ui->ringCountCombo->setCurrentIndex(rings < 0 ? 1 : rings);
     }
     text(m_ui->codeEdit, "codes/code", QStringLiteral("gelb lila rot gold"));
-    m_ui->tabs->setCurrentIndex(s.value(QStringLiteral("tab"), 0).toInt() == 1 ? 1 : 0);
+    m_combine->restoreSettings(s);
+    const int shown = s.value(QStringLiteral("tab"), 0).toInt();
+    m_ui->tabs->setCurrentIndex(shown >= 0 && shown < m_ui->tabs->count() ? shown : 0);
     if (!restoreGeometry(s.value(QStringLiteral("geometry")).toByteArray()))
         resize(880, 600);
     m_restoring = false;
@@ -673,6 +701,7 @@ void PlannerWindow::saveSettings() const
     s.setValue(QStringLiteral("circuit/total"), m_ui->totalSpin->value());
     s.setValue(QStringLiteral("codes/rings"), m_ui->ringCountCombo->currentData());
     s.setValue(QStringLiteral("codes/code"), m_ui->codeEdit->text());
+    m_combine->saveSettings(s);
     s.setValue(QStringLiteral("tab"), m_ui->tabs->currentIndex());
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "circuit.h"
+#include "combine.h"
 #include "resistorcode.h"
 
 #include <QWidget>
@@ -21,6 +22,7 @@ class QSettings;
 namespace planner {
 
 class BandPicker;
+class CombinePanel;
 class StringBlock;
 
 // The "LED-Planer": the real circuit (worst case, strings, advice) and resistor codes both ways,
@@ -30,7 +32,7 @@ class PlannerWindow : public QWidget
 {
     Q_OBJECT
 public:
-    enum class Tab { Circuit, Codes };
+    enum class Tab { Circuit, Codes, Combination };
 
     // Opens on the tab given, or on the one open when the window was last closed. The last
     // inputs come back from the settings (QSettings "ledcalc"/"planer").
@@ -38,6 +40,7 @@ public:
     ~PlannerWindow() override;
 
     Ui::PlannerWindow *ui() const { return m_ui.get(); }
+    CombinePanel *combinePanel() const { return m_combine; }
 
     // The texts of the circuit's question as the controls hold them.
     calc::CircuitTexts circuitTexts() const;
@@ -52,6 +55,8 @@ public:
 public slots:
     void copyText();
     void copyJson();
+    // Opens the tab "Kombination" on networks for this value.
+    void openCombination(const calc::ExactValue &ohms);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -72,6 +77,7 @@ private:
 
     std::unique_ptr<Ui::PlannerWindow> m_ui;
     std::unique_ptr<QSettings> m_settings;
+    CombinePanel *m_combine = nullptr;
     std::vector<StringBlock *> m_blocks;
     QLabel *m_circuitStatus = nullptr;
     QLabel *m_totals = nullptr;
