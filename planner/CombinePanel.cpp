@@ -150,7 +150,8 @@ QString fourDigits(double value)
     return text.replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-// With the largest prefix that leaves a whole part: "956,5 \u2126", "1,005 k\u2126".
+// With the largest prefix that leaves a whole part: "956,5 \u2126", "1,005 k\u2126"; a
+// non-breaking space keeps the unit with its number when the text wraps.
 QString approxOhms(double value)
 {
     static const struct
@@ -160,7 +161,7 @@ QString approxOhms(double value)
     } prefixes[] = {{1e12, "T"}, {1e9, "G"}, {1e6, "M"}, {1e3, "k"}, {1, ""}};
     for (const auto &p : prefixes)
         if (std::abs(value) >= p.scale || p.scale == 1)
-            return fourDigits(value / p.scale) + QLatin1Char(' ') + QLatin1String(p.prefix) +
+            return fourDigits(value / p.scale) + QChar(0xA0) + QLatin1String(p.prefix) +
                    QStringLiteral("\u2126");
     return {};
 }
@@ -176,8 +177,8 @@ QString deviationText(const calc::Combination &c)
 
 QString wattsText(double watts)
 {
-    return watts < 1 ? fourDigits(watts * 1000) + QStringLiteral(" mW")
-                     : fourDigits(watts) + QStringLiteral(" W");
+    return watts < 1 ? fourDigits(watts * 1000) + QStringLiteral("\u00A0mW")
+                     : fourDigits(watts) + QStringLiteral("\u00A0W");
 }
 
 QString countTitle(int parts)
@@ -226,7 +227,8 @@ CombineFieldProblem engineProblem(calc::CombineProblem problem, bool stock)
         break;
     }
     return {Field::Target, QStringLiteral("Mehr als 0 und h\u00F6chstens %1")
-                               .arg(approxOhms(double(calc::limits::combineHighestTargetOhms)))};
+                               .arg(approxOhms(double(calc::limits::combineHighestTargetOhms))
+                                        .replace(QChar(0xA0), QLatin1Char(' ')))};
 }
 
 } // namespace
@@ -627,25 +629,30 @@ void CombinePanel::showAnswer()
                 QStringList powers;
                 for (std::size_t i = 0; i < c.powerWatts.size(); ++i) {
                     const auto &r = i < c.ratingWatts.size() ? c.ratingWatts[i] : std::nullopt;
-                    powers << QStringLiteral("%1 (%2)").arg(wattsText(c.powerWatts[i]),
-                                                            r ? rating(*r)
-                                                              : QStringLiteral("\u00FCber 5 W"));
+                    // Each part's figures stay on one line when the text wraps; no rating
+                    // reaches twice the power, as the table says.
+                    powers << QStringLiteral("%1\u00A0(%2)")
+                                  .arg(wattsText(c.powerWatts[i]),
+                                       r ? rating(*r).replace(QLatin1Char(' '), QChar(0xA0))
+                                         : QStringLiteral(">\u00A010\u00A0W"));
                 }
                 lines << QStringLiteral("Leistung ") + powers.join(QStringLiteral(", "));
             }
             QLabel *label = resultLabel(box);
+            label->setWordWrap(true); // a narrow window wraps the powers of four parts
             label->setText(lines.join(QLatin1Char('\n')));
-            label->setAccessibleName(QStringLiteral("%1, Netzwerk %2: %3")
-                                         .arg(countTitle(count))
-                                         .arg(row)
-                                         .arg(lines.front()));
+            label->setAccessibleName(
+                QStringLiteral("%1, Netzwerk %2: %3")
+                    .arg(countTitle(count))
+                    .arg(row)
+                    .arg(QString(lines.front()).replace(QChar(0xA0), QLatin1Char(' '))));
             if (c.exact) {
                 QFont bold = label->font();
                 bold.setBold(true);
                 label->setFont(bold);
             }
             grid->addWidget(view, row - 1, 0, Qt::AlignLeft | Qt::AlignVCenter);
-            grid->addWidget(label, row - 1, 1, Qt::AlignLeft | Qt::AlignVCenter);
+            grid->addWidget(label, row - 1, 1, Qt::AlignVCenter); // the column's width
         }
         if (box) {
             m_groups->addWidget(box);

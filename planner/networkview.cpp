@@ -141,8 +141,9 @@ void NetworkView::draw(QPainter *p, const calc::Network &node, QPointF topLeft, 
         p->setBrush(bodyColour);
         p->drawRoundedRect(body, 3, 3);
         const QList<BandPaint> &bands = m_parts[index].bands;
-        // The digits and the multiplier close together, the tolerance apart at the right.
-        p->setPen(Qt::NoPen);
+        // The digits and the multiplier close together, the tolerance apart at the right; a
+        // faint edge keeps white and gold apart from the body.
+        p->setPen(QPen(QColor(0, 0, 0, 80), 0.6));
         for (int i = 0; i < bands.size(); ++i) {
             const qreal centre = i + 1 == bands.size() && bands.size() > 2
                                      ? 0.82

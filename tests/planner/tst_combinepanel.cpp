@@ -359,6 +359,7 @@ void TestCombinePanel::searchStaysResponsive()
 {
     open();
     fill({"957,3", "E192", "", "", "", 4});
+    QSignalSpy shown(panel(), &CombinePanel::searched);
     QElapsedTimer clock;
     clock.start();
     panel()->recompute();
@@ -367,6 +368,7 @@ void TestCombinePanel::searchStaysResponsive()
     ui().partsSpin->setValue(1);
     ui().sourceCombo->setCurrentIndex(ui().sourceCombo->findData(QStringLiteral("E12")));
     QVERIFY(settled());
+    QCOMPARE(shown.count(), 1); // the first search's answer never showed
     const clirun::Run json =
         clirun::run(QStringLiteral(LEDCALC_CLI),
                     {"combine", "957,3", "--series", "E12", "--parts", "1", "--json"});
