@@ -377,10 +377,10 @@ CombinePanel::CombinePanel(QWidget *parent)
         2 * numberWidth + fontMetrics().horizontalAdvance(QStringLiteral("\u2013")) + 12;
     for (QWidget *w :
          std::initializer_list<QWidget *>{m_ui->targetEdit, m_ui->sourceCombo, m_ui->stockEdit,
-                                          m_ui->partsSpin, m_ui->toleranceEdit, m_ui->currentEdit})
+                                          m_ui->partsSpin, m_ui->combineToleranceEdit, m_ui->combineCurrentEdit})
         w->setMaximumWidth(columnWidth);
     m_ui->stockEdit->setMaximumHeight(fontMetrics().lineSpacing() * 6 + 12);
-    m_ui->inputsBox->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    m_ui->combineInputsBox->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
 
     auto *results = new QVBoxLayout(m_ui->resultsWidget);
     QWidget *status = iconLine(m_ui->resultsWidget, &m_status);
@@ -414,7 +414,7 @@ CombinePanel::CombinePanel(QWidget *parent)
     });
 
     for (QLineEdit *edit : {m_ui->targetEdit, m_ui->lowestEdit, m_ui->highestEdit,
-                            m_ui->toleranceEdit, m_ui->currentEdit})
+                            m_ui->combineToleranceEdit, m_ui->combineCurrentEdit})
         connect(edit, &QLineEdit::textChanged, this, &CombinePanel::fieldsChanged);
     connect(m_ui->stockEdit, &QPlainTextEdit::textChanged, this, &CombinePanel::fieldsChanged);
     connect(m_ui->partsSpin, &QSpinBox::valueChanged, this, &CombinePanel::fieldsChanged);
@@ -441,8 +441,8 @@ CombineTexts CombinePanel::texts() const
     t.lowest = utf8(m_ui->lowestEdit->text().trimmed());
     t.highest = utf8(m_ui->highestEdit->text().trimmed());
     t.parts = m_ui->partsSpin->value();
-    t.tolerance = utf8(m_ui->toleranceEdit->text().trimmed());
-    t.current = utf8(m_ui->currentEdit->text().trimmed());
+    t.tolerance = utf8(m_ui->combineToleranceEdit->text().trimmed());
+    t.current = utf8(m_ui->combineCurrentEdit->text().trimmed());
     return t;
 }
 
@@ -451,7 +451,7 @@ void CombinePanel::sourceChanged()
 {
     const bool stock = m_ui->sourceCombo->currentData().toString().isEmpty();
     m_ui->stockEdit->setEnabled(stock);
-    m_ui->toleranceEdit->setPlaceholderText(
+    m_ui->combineToleranceEdit->setPlaceholderText(
         stock ? QStringLiteral("%1").arg(calc::limits::combineStockTolerancePercent)
               : QStringLiteral("wie Reihe"));
 }
@@ -500,11 +500,11 @@ QWidget *CombinePanel::fieldWidget(Field field) const
     case Field::Count:
         return m_ui->partsSpin;
     case Field::Tolerance:
-        return m_ui->toleranceEdit;
+        return m_ui->combineToleranceEdit;
     case Field::Current:
         break;
     }
-    return m_ui->currentEdit;
+    return m_ui->combineCurrentEdit;
 }
 
 void CombinePanel::start()
@@ -682,7 +682,7 @@ void CombinePanel::restoreSettings(QSettings &s)
         QSignalBlocker(m_ui->targetEdit),    QSignalBlocker(m_ui->sourceCombo),
         QSignalBlocker(m_ui->stockEdit),     QSignalBlocker(m_ui->lowestEdit),
         QSignalBlocker(m_ui->highestEdit),   QSignalBlocker(m_ui->partsSpin),
-        QSignalBlocker(m_ui->toleranceEdit), QSignalBlocker(m_ui->currentEdit)};
+        QSignalBlocker(m_ui->combineToleranceEdit), QSignalBlocker(m_ui->combineCurrentEdit)};
     m_ui->targetEdit->setText(
         s.value(QStringLiteral("combine/target"), QStringLiteral("957")).toString());
     const int source = m_ui->sourceCombo->findData(
@@ -693,8 +693,8 @@ void CombinePanel::restoreSettings(QSettings &s)
     m_ui->highestEdit->setText(s.value(QStringLiteral("combine/highest")).toString());
     m_ui->partsSpin->setValue(
         s.value(QStringLiteral("combine/parts"), calc::limits::combineDefaultParts).toInt());
-    m_ui->toleranceEdit->setText(s.value(QStringLiteral("combine/tolerance")).toString());
-    m_ui->currentEdit->setText(s.value(QStringLiteral("combine/current")).toString());
+    m_ui->combineToleranceEdit->setText(s.value(QStringLiteral("combine/tolerance")).toString());
+    m_ui->combineCurrentEdit->setText(s.value(QStringLiteral("combine/current")).toString());
     sourceChanged();
     m_pending = true;
 }
@@ -707,8 +707,8 @@ void CombinePanel::saveSettings(QSettings &s) const
     s.setValue(QStringLiteral("combine/lowest"), m_ui->lowestEdit->text());
     s.setValue(QStringLiteral("combine/highest"), m_ui->highestEdit->text());
     s.setValue(QStringLiteral("combine/parts"), m_ui->partsSpin->value());
-    s.setValue(QStringLiteral("combine/tolerance"), m_ui->toleranceEdit->text());
-    s.setValue(QStringLiteral("combine/current"), m_ui->currentEdit->text());
+    s.setValue(QStringLiteral("combine/tolerance"), m_ui->combineToleranceEdit->text());
+    s.setValue(QStringLiteral("combine/current"), m_ui->combineCurrentEdit->text());
 }
 
 } // namespace planner

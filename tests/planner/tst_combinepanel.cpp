@@ -118,8 +118,8 @@ void TestCombinePanel::fill(const Fields &f)
     ui().lowestEdit->setText(f.lowest);
     ui().highestEdit->setText(f.highest);
     ui().partsSpin->setValue(f.parts);
-    ui().toleranceEdit->setText(f.tolerance);
-    ui().currentEdit->setText(f.current);
+    ui().combineToleranceEdit->setText(f.tolerance);
+    ui().combineCurrentEdit->setText(f.current);
 }
 
 // The search for the fields as they are now has ended.
@@ -224,12 +224,12 @@ void TestCombinePanel::refusedInput_data()
     QTest::newRow("stock outside the range") << "lowestEdit" << true << "1M"
                                              << "Kein Wert des Bestands liegt zwischen 1 M\u2126 "
                                                 "und 10 M\u2126";
-    QTest::newRow("tolerance 100 %") << "toleranceEdit" << false << "100"
+    QTest::newRow("tolerance 100 %") << "combineToleranceEdit" << false << "100"
                                      << "Mindestens 0 und weniger als 100 %";
     QTest::newRow("current no number")
-        << "currentEdit" << false << "viel"
+        << "combineCurrentEdit" << false << "viel"
         << "Keine g\u00FCltige Zahl \u2013 bitte z. B. 20 oder 2,5 eingeben";
-    QTest::newRow("current zero") << "currentEdit" << false << "0"
+    QTest::newRow("current zero") << "combineCurrentEdit" << false << "0"
                                   << "Mehr als 0 und h\u00F6chstens 10000 mA";
 }
 
@@ -400,8 +400,8 @@ void TestCombinePanel::tabOrder()
 {
     open();
     const QStringList order = {"targetEdit",  "sourceCombo", "lowestEdit",
-                               "highestEdit", "partsSpin",   "toleranceEdit",
-                               "currentEdit", "copyButton",  "copyJsonButton"};
+                               "highestEdit", "partsSpin",   "combineToleranceEdit",
+                               "combineCurrentEdit", "copyButton",  "copyJsonButton"};
     ui().sourceCombo->setCurrentIndex(ui().sourceCombo->findData(QStringLiteral("E24")));
     QVERIFY(settled());
     ui().targetEdit->setFocus();
@@ -436,8 +436,8 @@ void TestCombinePanel::mnemonics_data()
     QTest::newRow("Bereich") << 'B' << "lowestEdit";
     QTest::newRow("Eigener Bestand") << 'E' << "stockEdit";
     QTest::newRow("Teile bis") << 'T' << "partsSpin";
-    QTest::newRow("Toleranz") << 'O' << "toleranceEdit";
-    QTest::newRow("Strom") << 'R' << "currentEdit";
+    QTest::newRow("Toleranz") << 'O' << "combineToleranceEdit";
+    QTest::newRow("Strom") << 'R' << "combineCurrentEdit";
 }
 
 void TestCombinePanel::mnemonics()
@@ -491,8 +491,8 @@ void TestCombinePanel::settingsRoundTrip()
     QCOMPARE(ui().lowestEdit->text(), fields.lowest);
     QCOMPARE(ui().highestEdit->text(), fields.highest);
     QCOMPARE(ui().partsSpin->value(), fields.parts);
-    QCOMPARE(ui().toleranceEdit->text(), fields.tolerance);
-    QCOMPARE(ui().currentEdit->text(), fields.current);
+    QCOMPARE(ui().combineToleranceEdit->text(), fields.tolerance);
+    QCOMPARE(ui().combineCurrentEdit->text(), fields.current);
     QVERIFY(settled());
     QVERIFY(!m_window->answerJson().isEmpty());
 }
