@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <limits>
 #include <span>
+#include <utility>
 
 // The search: every network of k parts is some outer steps (in series or in parallel with a
 // known sub-network) around one last sub-network drawn from a sorted table: the values
@@ -416,19 +417,29 @@ constexpr std::uint64_t keyPairMask = (std::uint64_t{1} << keyPairBits) - 1;
 
 void radixSort(std::vector<std::uint64_t> &keys)
 {
-    constexpr int digitBits = 11;
+    // The pair's bits need no order (the last pass of pairTable() orders by full values):
+    // three digits of 14 bits cover the other 42. Every count first, in one reading.
+    constexpr int digitBits = 14;
+    constexpr int digits = 3;
+    static_assert(keyPairBits + digits * digitBits == 64);
     constexpr std::size_t buckets = std::size_t{1} << digitBits;
+    std::vector<std::size_t> counts(digits * buckets, 0);
+    for (const std::uint64_t key : keys) {
+        for (int digit = 0; digit < digits; ++digit)
+            ++counts[digit * buckets +
+                     ((key >> (keyPairBits + digit * digitBits)) & (buckets - 1))];
+    }
     std::vector<std::uint64_t> other(keys.size());
-    for (int shift = 0; shift < 64; shift += digitBits) {
-        std::vector<std::size_t> counts(buckets + 1, 0);
+    for (int digit = 0; digit < digits; ++digit) {
+        const auto first = counts.begin() + static_cast<std::ptrdiff_t>(digit * buckets);
+        if (std::find(first, first + buckets, keys.size()) != first + buckets)
+            continue; // one bucket holds every key: this digit orders nothing
+        std::size_t start = 0;
+        for (auto count = first; count != first + buckets; ++count)
+            start += std::exchange(*count, start);
+        const int shift = keyPairBits + digit * digitBits;
         for (const std::uint64_t key : keys)
-            ++counts[((key >> shift) & (buckets - 1)) + 1];
-        if (counts[1] == keys.size())
-            continue; // every key has this digit 0
-        for (std::size_t bucket = 1; bucket <= buckets; ++bucket)
-            counts[bucket] += counts[bucket - 1];
-        for (const std::uint64_t key : keys)
-            other[counts[(key >> shift) & (buckets - 1)]++] = key;
+            other[first[static_cast<std::ptrdiff_t>((key >> shift) & (buckets - 1))]++] = key;
         keys.swap(other);
     }
 }
@@ -908,21 +919,35 @@ std::variant<CombineAnswer, CombineProblem> combine(const CombineQuestion &quest
     }
     if (question.maxParts >= 4 && !search.stopped()) {
         Best &four = best[3];
-        // A pair in series or in parallel with a pair.
+        // Whether every network whose value lies beyond `bound` (above it when the sign is +1)
+        // is farther from the target than the fourth-part list's last: then a loop can skip
+        // or end.
+        const auto farAbove = [&](double bound) {
+            return four.full() && bound - t > four.worst() + search.margin(bound);
+        };
+        const auto farBelow = [&](double bound) {
+            return four.full() && t - bound > four.worst() + search.margin(t);
+        };
+        // A pair in series or in parallel with a pair. Of a sum and a parallel pair the outer
+        // one is the table with fewer entries on the side of the target that can reach it.
         for (const Op op : {Op::Series, Op::Parallel}) {
             for (const Table *outer : {&sums, &parallels}) {
                 for (const Table *inner : {&sums, &parallels}) {
-                    // Each of S(a + b, c + d) and the like comes up twice; once is enough.
-                    if (outer == &parallels && inner == &sums)
+                    if (outer != inner && outer == (op == Op::Series ? &parallels : &sums))
                         continue;
+                    // Two pairs from one table: x is the smaller of the two, so x + y >= 2 x
+                    // and x || y >= x / 2.
+                    const bool same = outer == inner;
                     Cursor cursor(inner->values);
                     for (std::size_t x = 0; x < outer->values.size() && search.going(); ++x) {
                         const double vx = outer->values[x];
                         // x + (anything) exceeds x; x || (anything) stays below x.
-                        if (four.full()) {
-                            if (op == Op::Series && vx - t > four.worst() + search.margin(vx))
+                        if (op == Op::Series && farAbove(same ? 2 * vx : vx))
+                            break;
+                        if (op == Op::Parallel) {
+                            if (same && farAbove(vx / 2))
                                 break;
-                            if (op == Op::Parallel && t - vx > four.worst() + search.margin(t))
+                            if (farBelow(vx))
                                 continue;
                         }
                         const std::array<Step, 1> steps{{{op, vx, outer, x}}};
@@ -931,30 +956,35 @@ std::variant<CombineAnswer, CombineProblem> combine(const CombineQuestion &quest
                 }
             }
         }
-        // a in series with b in parallel with a pair, and the other way round.
+        // a in series with b in parallel with a pair, and the other way round. In
+        // a + (b || c || d) b is the smallest of the three, so b / 3 <= b || c || d <= b; in
+        // a || (b + c + d) the largest, so b <= b + c + d <= 3 b.
         for (const Op op : {Op::Series, Op::Parallel}) {
             const Op innerOp = op == Op::Series ? Op::Parallel : Op::Series;
             for (const Table *table : {&sums, &parallels}) {
+                const bool three = table->kind == (op == Op::Series ? Network::Kind::Parallel
+                                                                    : Network::Kind::Series);
                 Cursor cursor(table->values);
                 for (int a = 0; a < n && search.going(); ++a) {
                     const double va = doubles[static_cast<std::size_t>(a)];
                     // a + (anything) exceeds a; a || (anything) stays below a.
-                    if (four.full()) {
-                        if (op == Op::Series && va - t > four.worst() + search.margin(va))
-                            break;
-                        if (op == Op::Parallel && t - va > four.worst() + search.margin(t))
-                            continue;
-                    }
+                    if (op == Op::Series && farAbove(va))
+                        break;
+                    if (op == Op::Parallel && farBelow(va))
+                        continue;
                     for (int b = 0; b < n && search.going(); ++b) {
                         const double vb = doubles[static_cast<std::size_t>(b)];
                         // a + (b || y) stays below a + b; a || (b + y) exceeds a || b.
-                        if (four.full()) {
-                            const double bound = apply(op, vb, va);
-                            if (op == Op::Series && t - bound > four.worst() + search.margin(t))
+                        if (op == Op::Series) {
+                            if (farBelow(va + vb))
                                 continue;
-                            if (op == Op::Parallel &&
-                                bound - t > four.worst() + search.margin(bound))
+                            if (three && farAbove(va + vb / 3))
                                 break;
+                        } else {
+                            if (farAbove(apply(Op::Parallel, va, vb)))
+                                break;
+                            if (three && farBelow(apply(Op::Parallel, va, 3 * vb)))
+                                continue;
                         }
                         const std::array<Step, 2> steps{
                             {{op, va, &one, static_cast<std::size_t>(a)},

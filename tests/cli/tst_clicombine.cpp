@@ -1,0 +1,295 @@
+// SPDX-License-Identifier: MIT
+// ledcalc-cli combine as a script runs it.
+#include "clirun.h"
+#include "schemacheck.h"
+
+#include <QtTest>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+namespace {
+
+clirun::Run runCombine(const QStringList &arguments,
+                       const QList<QPair<QString, QString>> &locale = {})
+{
+    return clirun::run(LEDCALC_CLI, QStringList{"combine"} + arguments, locale);
+}
+
+// {"series":[1,{"parallel":[2,3]}]} as "S(1 P(2 3))".
+QString networkOf(const QJsonValue &network)
+{
+    if (network.isDouble())
+        return QString::number(network.toDouble(), 'g', 17);
+    const QJsonObject group = network.toObject();
+    const bool series = group.contains("series");
+    QStringList children;
+    for (const QJsonValue &child : group[series ? "series" : "parallel"].toArray())
+        children << networkOf(child);
+    return (series ? "S(" : "P(") + children.join(' ') + ")";
+}
+
+QJsonObject validJson(const clirun::Run &result)
+{
+    if (result.exitCode != 0 || !result.err.isEmpty() || result.out.count('\n') != 1)
+        return {};
+    if (!schemacheck::errors(LEDCALC_SCHEMA_DIR "/combine.schema.json", result.out).isEmpty())
+        return {};
+    return QJsonDocument::fromJson(result.out).object();
+}
+
+} // namespace
+
+class TestCliCombine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void json_data();
+    void json();
+    void fullAnswer();
+    void power();
+    void germanTable();
+    void timeLimit();
+    void errors_data();
+    void errors();
+
+private:
+    QTemporaryDir m_dir;
+    QString file(const QString &name, const QByteArray &content);
+};
+
+QString TestCliCombine::file(const QString &name, const QByteArray &content)
+{
+    QFile out(m_dir.filePath(name));
+    if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(out.fileName()));
+    return out.fileName();
+}
+
+void TestCliCombine::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    file("drawer.txt", "# my drawer\n1k\n  2k2  # two of them\n\n4K7\r\n");
+    file("bad-line.txt", "1k\n\n2k2\nseven\n");
+    file("zero.txt", "1k\n0\n");
+    file("out-of-range.txt", "1M\n2M2\n");
+    file("long-line.txt", "1k\n" + QByteArray(300, ' ') + "2k2\n");
+    file("huge.txt", QByteArray((1 << 20) + 1, '\n'));
+    QDir(m_dir.path()).mkdir("folder");
+}
+
+void TestCliCombine::json_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<int>("values");
+    QTest::addColumn<double>("tolerance");
+    QTest::addColumn<QStringList>("best"); // the first network of each count
+
+    QTest::newRow("75 from E12") << QStringList{"-s", "E12", "--parts", "2", "75"} << "E12" << 85
+                                 << 10.0 << QStringList{"68", "P(150 150)"};
+    QTest::newRow("957 from E96, a letter code target")
+        << QStringList{"--series", "e96", "957R"} << "E96" << 673 << 1.0
+        << QStringList{"953", "S(4.0199999999999996 953)", "S(1 150 806)"};
+    QTest::newRow("E24 by default, range and tolerance given")
+        << QStringList{"--min", "100", "--max", "1k", "--tolerance", "2,5", "--parts", "2", "4,7k"}
+        << "E24" << 25 << 2.5 << QStringList{"1000", "S(1000 1000)"};
+    QTest::newRow("own list: 5 % unless given")
+        << QStringList{"--stock", "DRAWER", "--parts", "2", "1k5"} << "" << 3 << 5.0
+        << QStringList{"1000", "P(2200 4700)"};
+}
+
+void TestCliCombine::json()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, series);
+    QFETCH(int, values);
+    QFETCH(double, tolerance);
+    QFETCH(QStringList, best);
+    arguments.replaceInStrings("DRAWER", m_dir.filePath("drawer.txt"));
+    const clirun::Run result = runCombine(QStringList{"--json"} + arguments);
+    QCOMPARE(schemacheck::errors(LEDCALC_SCHEMA_DIR "/combine.schema.json", result.out), QString());
+    const QJsonObject report = validJson(result);
+    QVERIFY2(!report.isEmpty(), result.err.constData());
+    QCOMPARE(report["input"].toString(), arguments.last());
+    QCOMPARE(report["series"].isNull() ? QString() : report["series"].toString(), series);
+    QCOMPARE(report["values"].toInt(), values);
+    QCOMPARE(report["tolerance_pct"].toDouble(), tolerance);
+    QVERIFY(report["complete"].toBool());
+    QStringList first;
+    int parts = 0;
+    for (const QJsonValue &value : report["answers"].toArray()) {
+        const QJsonObject answer = value.toObject();
+        QVERIFY(answer["parts"].toInt() >= parts);
+        if (answer["parts"].toInt() != parts) {
+            parts = answer["parts"].toInt();
+            first << networkOf(answer["network"]);
+        }
+    }
+    QCOMPARE(first, best);
+}
+
+void TestCliCombine::fullAnswer()
+{
+    const clirun::Run result =
+        runCombine({"--json", "-s", "E12", "--parts", "2", "--top", "1", "75"});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(result.out),
+             QString("{\"input\":\"75\",\"target_ohm\":75.0,\"series\":\"E12\",\"min_ohm\":1.0,"
+                     "\"max_ohm\":10000000.0,\"values\":85,\"max_parts\":2,\"top\":1,"
+                     "\"tolerance_pct\":10.0,\"complete\":true,\"answers\":["
+                     "{\"parts\":1,\"network\":68.0,\"ohm\":68.0,"
+                     "\"deviation_pct\":-9.333333333333334,\"exact\":false,\"min_ohm\":61.2,"
+                     "\"max_ohm\":74.8,\"text\":\"68 \u2126\"},"
+                     "{\"parts\":2,\"network\":{\"parallel\":[150.0,150.0]},\"ohm\":75.0,"
+                     "\"deviation_pct\":0.0,\"exact\":true,\"min_ohm\":67.5,\"max_ohm\":82.5,"
+                     "\"text\":\"150 \u2126 \u2225 150 \u2126\"}]}\n"));
+    // The look-alikes as their code points: the ohm sign and the parallel sign.
+    QVERIFY(result.out.contains("\xe2\x84\xa6 \xe2\x88\xa5 "));
+}
+
+void TestCliCombine::power()
+{
+    // 12 V across 1 k + (2,2 k || 2,2 k) = 2,1 k: 5,714 mA; 32,65 mW in 1 k, 6,286 V and
+    // 17,96 mW across each 2,2 k, parts depth first.
+    const QJsonObject report =
+        validJson(runCombine({"--json", "--stock", m_dir.filePath("drawer.txt"), "--parts", "3",
+                              "--top", "1", "--voltage", "12", "2k1"}));
+    QVERIFY(!report.isEmpty());
+    QCOMPARE(report["voltage_V"].toDouble(), 12.0);
+    QVERIFY(!report.contains("current_mA"));
+    const QJsonObject three = report["answers"].toArray().last().toObject();
+    QCOMPARE(three["text"].toString(), QString("1 k\u2126 + (2.2 k\u2126 \u2225 2.2 k\u2126)"));
+    const QJsonArray power = three["power_W"].toArray();
+    QCOMPARE(power.size(), 3);
+    QCOMPARE(power[0].toDouble(), 144.0 / 4410.0);
+    QCOMPARE(power[1].toDouble(), 144.0 * 1100 * 1100 / (2100.0 * 2100 * 2200));
+    QCOMPARE(power[2].toDouble(), power[1].toDouble());
+    QCOMPARE(three["rating_W"].toArray(), (QJsonArray{0.125, 0.125, 0.125}));
+
+    // 1 A through 10 ohms: 10 W, no rating; -i is the current in mA.
+    const QJsonObject hot = validJson(
+        runCombine({"--json", "-s", "E12", "--parts", "1", "--top", "1", "-i", "1000", "10"}));
+    QCOMPARE(hot["current_mA"].toDouble(), 1000.0);
+    const QJsonObject one = hot["answers"].toArray().first().toObject();
+    QCOMPARE(one["power_W"].toArray(), QJsonArray{10.0});
+    QCOMPARE(one["rating_W"].toArray(), QJsonArray{QJsonValue()});
+}
+
+void TestCliCombine::germanTable()
+{
+    const clirun::Run result = runCombine(
+        {"-s", "E12", "--parts", "2", "--top", "2", "-i", "10", "75"}, {{"LANG", "de_DE.UTF-8"}});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(result.out),
+             QString("75 \u2126 aus E12, 1 \u2126 bis 10 M\u2126 (85 Werte), Toleranz 10 %\n"
+                     "Strom 10 mA\n"
+                     "1 Teil:\n"
+                     "  68 \u2126 = 68 \u2126, -9,333 %, 61,2 \u2126 \u2026 74,8 \u2126\n"
+                     "    Leistung 6,8 mW (0,125 W)\n"
+                     "  82 \u2126 = 82 \u2126, +9,333 %, 73,8 \u2126 \u2026 90,2 \u2126\n"
+                     "    Leistung 8,2 mW (0,125 W)\n"
+                     "2 Teile:\n"
+                     "  150 \u2126 \u2225 150 \u2126 = 75 \u2126, genau, 67,5 \u2126 \u2026 "
+                     "82,5 \u2126\n"
+                     "    Leistung 3,75 mW (0,125 W), 3,75 mW (0,125 W)\n"
+                     "  6,8 \u2126 + 68 \u2126 = 74,8 \u2126, -0,2667 %, 67,32 \u2126 \u2026 "
+                     "82,28 \u2126\n"
+                     "    Leistung 0,68 mW (0,125 W), 6,8 mW (0,125 W)\n"));
+}
+
+void TestCliCombine::timeLimit()
+{
+    const clirun::Run result =
+        runCombine({"--json", "-s", "E192", "--parts", "4", "--time-limit", "0,000001", "4321"});
+    const QJsonObject report = validJson(result);
+    QVERIFY2(!report.isEmpty(), result.err.constData());
+    QVERIFY(!report["complete"].toBool());
+    QCOMPARE(report["answers"].toArray().first().toObject()["ohm"].toDouble(), 4320.0);
+    const clirun::Run table =
+        runCombine({"-s", "E192", "--parts", "4", "--time-limit", "1e-6", "4321"});
+    QCOMPARE(table.exitCode, 2); // no exponent in a number
+    const clirun::Run text =
+        runCombine({"-s", "E192", "--parts", "4", "--time-limit", "0.000001", "4321"});
+    QVERIFY(text.out.endsWith("Time limit reached: the best found so far.\n"));
+}
+
+void TestCliCombine::errors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("no target") << QStringList{} << "no TARGET given";
+    QTest::newRow("not a value") << QStringList{"abc"} << "TARGET: \"abc\" is no resistance";
+    QTest::newRow("colour bands") << QStringList{"gelb-lila-rot"}
+                                  << "TARGET: \"gelb-lila-rot\" is no resistance";
+    QTest::newRow("zero") << QStringList{"0"} << "TARGET: \"0\" is not above 0";
+    QTest::newRow("negative") << QStringList{"-5"} << "-5";
+    QTest::newRow("above 1 T") << QStringList{"2T"} << "TARGET must be above 0 and at most 1 T";
+    QTest::newRow("bad letter code") << QStringList{"1K2K3"} << "\"1K2K3\" is no letter code";
+    QTest::newRow("unknown series")
+        << QStringList{"-s", "E5", "75"} << "--series \"E5\": expected E1";
+    QTest::newRow("series and list") << QStringList{"-s", "E12", "--stock", "DIR/drawer.txt", "75"}
+                                     << "--series and --stock cannot both be given";
+    QTest::newRow("no such list") << QStringList{"--stock", "DIR/none.txt", "75"}
+                                  << "cannot be opened";
+    QTest::newRow("a folder as list")
+        << QStringList{"--stock", "DIR/folder", "75"} << "not a regular file";
+    QTest::newRow("a device as list")
+        << QStringList{"--stock", "/dev/zero", "75"} << "not a regular file";
+    QTest::newRow("list too large")
+        << QStringList{"--stock", "DIR/huge.txt", "75"} << "larger than 1048576 bytes";
+    QTest::newRow("bad line named")
+        << QStringList{"--stock", "DIR/bad-line.txt", "75"} << "line 4: \"seven\" is no resistance";
+    QTest::newRow("zero in a list")
+        << QStringList{"--stock", "DIR/zero.txt", "75"} << "line 2: \"0\" is not above 0";
+    QTest::newRow("line too long")
+        << QStringList{"--stock", "DIR/long-line.txt", "75"} << "line 2: longer than 256 bytes";
+    QTest::newRow("no list value in range")
+        << QStringList{"--stock", "DIR/out-of-range.txt", "--max", "100k", "75"}
+        << "no value in the range";
+    QTest::newRow("no series value in range")
+        << QStringList{"-s", "E6", "--min", "1,6", "--max", "2,1", "75"}
+        << "no E6 value lies between --min and --max";
+    QTest::newRow("min above max") << QStringList{"--min", "10k", "--max", "9k99", "75"}
+                                   << "--min \"10k\" is above --max \"9k99\"";
+    QTest::newRow("bad min") << QStringList{"--min", "x", "75"} << "--min: \"x\" is no resistance";
+    QTest::newRow("too many values")
+        << QStringList{"-s", "E192", "--min", "0R001", "--max", "1T", "75"}
+        << "more than 2048 values";
+    QTest::newRow("parts 0") << QStringList{"--parts", "0", "75"} << "--parts \"0\": expected";
+    QTest::newRow("parts 5") << QStringList{"--parts", "5", "75"} << "--parts \"5\": expected";
+    QTest::newRow("parts 2.5") << QStringList{"--parts", "2.5", "75"} << "--parts \"2.5\"";
+    QTest::newRow("top 21") << QStringList{"--top", "21", "75"} << "--top \"21\": expected";
+    QTest::newRow("tolerance 100")
+        << QStringList{"--tolerance", "100", "75"} << "--tolerance \"100\"";
+    QTest::newRow("tolerance negative")
+        << QStringList{"--tolerance", "-1", "75"} << "--tolerance \"-1\"";
+    QTest::newRow("no time") << QStringList{"--time-limit", "0", "75"} << "--time-limit \"0\"";
+    QTest::newRow("no current") << QStringList{"-i", "0", "75"} << "--current \"0\"";
+    QTest::newRow("current and voltage") << QStringList{"-i", "10", "--voltage", "5", "75"}
+                                         << "--current and --voltage cannot both be given";
+    QTest::newRow("unknown option") << QStringList{"--bogus", "75"} << "--bogus";
+}
+
+void TestCliCombine::errors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    arguments.replaceInStrings("DIR", m_dir.path());
+    const clirun::Run result = runCombine(arguments);
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(result.out, QByteArray());
+    const QString error = QString::fromUtf8(result.err);
+    QVERIFY2(error.startsWith("ledcalc-cli combine: "), qPrintable(error));
+    QVERIFY2(error.contains(message), qPrintable(error));
+    QCOMPARE(error.count('\n'), 1);
+    QVERIFY(error.endsWith('\n'));
+}
+
+QTEST_GUILESS_MAIN(TestCliCombine)
+#include "tst_clicombine.moc"
