@@ -375,9 +375,9 @@ CombinePanel::CombinePanel(QWidget *parent)
         w->setMaximumWidth(numberWidth);
     const int columnWidth =
         2 * numberWidth + fontMetrics().horizontalAdvance(QStringLiteral("\u2013")) + 12;
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{m_ui->targetEdit, m_ui->sourceCombo, m_ui->stockEdit,
-                                          m_ui->partsSpin, m_ui->combineToleranceEdit, m_ui->combineCurrentEdit})
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             m_ui->targetEdit, m_ui->sourceCombo, m_ui->stockEdit, m_ui->partsSpin,
+             m_ui->combineToleranceEdit, m_ui->combineCurrentEdit})
         w->setMaximumWidth(columnWidth);
     m_ui->stockEdit->setMaximumHeight(fontMetrics().lineSpacing() * 6 + 12);
     m_ui->combineInputsBox->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
@@ -678,11 +678,14 @@ QString CombinePanel::answerJson() const
 
 void CombinePanel::restoreSettings(QSettings &s)
 {
-    const QSignalBlocker blockers[] = {
-        QSignalBlocker(m_ui->targetEdit),    QSignalBlocker(m_ui->sourceCombo),
-        QSignalBlocker(m_ui->stockEdit),     QSignalBlocker(m_ui->lowestEdit),
-        QSignalBlocker(m_ui->highestEdit),   QSignalBlocker(m_ui->partsSpin),
-        QSignalBlocker(m_ui->combineToleranceEdit), QSignalBlocker(m_ui->combineCurrentEdit)};
+    const QSignalBlocker blockers[] = {QSignalBlocker(m_ui->targetEdit),
+                                       QSignalBlocker(m_ui->sourceCombo),
+                                       QSignalBlocker(m_ui->stockEdit),
+                                       QSignalBlocker(m_ui->lowestEdit),
+                                       QSignalBlocker(m_ui->highestEdit),
+                                       QSignalBlocker(m_ui->partsSpin),
+                                       QSignalBlocker(m_ui->combineToleranceEdit),
+                                       QSignalBlocker(m_ui->combineCurrentEdit)};
     m_ui->targetEdit->setText(
         s.value(QStringLiteral("combine/target"), QStringLiteral("957")).toString());
     const int source = m_ui->sourceCombo->findData(

@@ -399,8 +399,8 @@ void TestCombinePanel::opensOnTheTab()
 void TestCombinePanel::tabOrder()
 {
     open();
-    const QStringList order = {"targetEdit",  "sourceCombo", "lowestEdit",
-                               "highestEdit", "partsSpin",   "combineToleranceEdit",
+    const QStringList order = {"targetEdit",         "sourceCombo", "lowestEdit",
+                               "highestEdit",        "partsSpin",   "combineToleranceEdit",
                                "combineCurrentEdit", "copyButton",  "copyJsonButton"};
     ui().sourceCombo->setCurrentIndex(ui().sourceCombo->findData(QStringLiteral("E24")));
     QVERIFY(settled());
