@@ -466,6 +466,8 @@ void CombinePanel::fieldsChanged()
 
 void CombinePanel::recompute()
 {
+    if (!m_pending && (m_running || m_current))
+        return; // what is shown or on its way answers the fields as they are
     m_pending = true;
     if (isVisible())
         start();

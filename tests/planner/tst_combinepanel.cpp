@@ -5,12 +5,14 @@
 #include "PlannerWindow.h"
 #include "bandpicker.h"
 #include "clirun.h"
+#include "darkpalette.h"
 #include "display.h"
 #include "networkview.h"
 #include "schemacheck.h"
 #include "ui_CombinePanel.h"
 #include "ui_PlannerWindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -63,6 +65,8 @@ private slots:
     void refusedInput_data();
     void refusedInput();
     void networkDrawing();
+    void networkPalettes_data();
+    void networkPalettes();
     void networksOfTheAnswer();
     void searchStaysResponsive();
     void opensOnTheTab();
@@ -325,6 +329,56 @@ void TestCombinePanel::networkDrawing()
     }
 }
 
+namespace {
+
+// WCAG's relative luminance and contrast ratio.
+double luminance(QColor c)
+{
+    const auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(QColor a, QColor b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+// The values under the parts are written in the palette's ink, readable light or dark.
+void TestCombinePanel::networkPalettes_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+void TestCombinePanel::networkPalettes()
+{
+    QFETCH(bool, dark);
+    const QPalette before = QApplication::palette();
+    if (dark)
+        QApplication::setPalette(darkPalette());
+    planner::NetworkView view;
+    using N = calc::Network;
+    view.setNetwork(N{N::Kind::Part, {470, 0}, {}}, {{QStringLiteral("470 \u2126"), {}}});
+    view.resize(view.sizeHint());
+    const QImage image = view.grab().toImage();
+    const qreal scale = image.devicePixelRatio();
+    const QColor background = view.palette().color(QPalette::Window);
+    // The lower half of the part is its value.
+    const QRectF text = view.partRect(0).adjusted(0, view.partRect(0).height() / 2, 0, 0);
+    double best = 1;
+    for (int y = int(text.top() * scale); y < int(text.bottom() * scale); ++y)
+        for (int x = int(text.left() * scale); x < int(text.right() * scale); ++x)
+            best = std::max(best, contrast(image.pixelColor(x, y), background));
+    QApplication::setPalette(before);
+    QVERIFY2(best >= 4.5, qPrintable(QString::number(best)));
+}
+
 // Each network shown is drawn with as many parts as its group counts, each part named.
 void TestCombinePanel::networksOfTheAnswer()
 {
@@ -414,8 +468,10 @@ void TestCombinePanel::tabOrder()
                      qPrintable(QStringLiteral("after %1 came %2, not %3")
                                     .arg(names[i - 1], QApplication::focusWidget()->objectName(),
                                          names[i])));
-            // Every stop shows that it has the focus.
-            QVERIFY(QApplication::focusWidget()->hasFocus());
+            // Every stop tells a screen reader what it is.
+            QAccessibleInterface *stop =
+                QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+            QVERIFY(stop && !stop->text(QAccessible::Name).isEmpty());
         }
     };
     walk(order);
