@@ -466,8 +466,12 @@ void CombinePanel::fieldsChanged()
 
 void CombinePanel::recompute()
 {
-    if (!m_pending && (m_running || m_current))
-        return; // what is shown or on its way answers the fields as they are
+    if (!m_pending && (m_running || m_current)) {
+        // What is shown or on its way answers the fields as they are; the window's copy
+        // buttons learn which.
+        emit answerChanged(m_current && !m_running);
+        return;
+    }
     m_pending = true;
     if (isVisible())
         start();

@@ -70,6 +70,7 @@ private slots:
     void networksOfTheAnswer();
     void searchStaysResponsive();
     void opensOnTheTab();
+    void copyButtonsFollowTheTab();
     void tabOrder();
     void mnemonics_data();
     void mnemonics();
@@ -446,6 +447,25 @@ void TestCombinePanel::opensOnTheTab()
     QCOMPARE(ui().targetEdit->text(), QStringLiteral("333,333333333"));
     QVERIFY(settled());
     QVERIFY(m_window->answerJson().startsWith(QStringLiteral("{\"input\":\"333,333333333\"")));
+}
+
+// The copy buttons say whether the open tab has an answer to copy.
+void TestCombinePanel::copyButtonsFollowTheTab()
+{
+    open(PlannerWindow::Tab::Circuit);
+    m_window->ui()->supplyEdit->setText(QStringLiteral("zw\u00F6lf"));
+    QVERIFY(!m_window->ui()->copyJsonButton->isEnabled());
+    m_window->ui()->tabs->setCurrentWidget(panel());
+    QVERIFY(settled());
+    QVERIFY(m_window->ui()->copyJsonButton->isEnabled());
+    m_window->ui()->tabs->setCurrentIndex(0);
+    QVERIFY(!m_window->ui()->copyJsonButton->isEnabled());
+    m_window->ui()->tabs->setCurrentWidget(panel());
+    QVERIFY(m_window->ui()->copyJsonButton->isEnabled());
+    QVERIFY(m_window->ui()->copyButton->isEnabled());
+    ui().targetEdit->setText(QStringLiteral("viel"));
+    QVERIFY(settled());
+    QVERIFY(!m_window->ui()->copyButton->isEnabled());
 }
 
 // Tab walks the fields in reading order, then the copy buttons; the list rests until a stock
