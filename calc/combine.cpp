@@ -105,7 +105,7 @@ Wholes wholesOf(std::span<const ExactValue> values, const ExactValue &target)
     for (const ExactValue &value : values)
         unit = std::min(unit, value.normalized().exponent);
     constexpr std::uint64_t limit = std::uint64_t{1} << 30;
-    const auto scaled = [unit, limit](const ExactValue &value) -> std::optional<std::uint64_t> {
+    const auto scaled = [unit](const ExactValue &value) -> std::optional<std::uint64_t> {
         const ExactValue normal = value.normalized();
         auto digits = static_cast<std::uint64_t>(normal.digits);
         for (int i = unit; i < normal.exponent; ++i) {
@@ -153,7 +153,7 @@ Node group(Network::Kind kind, Node first, Node second)
     return node;
 }
 
-// Parts first, fewer parts first; then series before parallel; then the parts' values, or
+// Single parts first, fewer parts first; then series before parallel; then the parts' values, or
 // the children in turn.
 int compareNodes(const Node &a, const Node &b)
 {
@@ -467,12 +467,31 @@ Table pairTable(std::span<const double> values, Op op)
             apply(op, values[pair & Table::pairMask], values[pair >> Table::pairShift]));
         table.pairs.push_back(pair);
     }
-    // The full values are out of order only among neighbours within 2^-30 of each other.
-    for (std::size_t i = 1; i < table.values.size(); ++i) {
-        for (std::size_t j = i; j > 0 && table.values[j] < table.values[j - 1]; --j) {
-            std::swap(table.values[j], table.values[j - 1]);
-            std::swap(table.pairs[j], table.pairs[j - 1]);
+    // The full values can be out of order only within a run of equal keys (values within 2^-30
+    // of each other); each run is sorted on its own, so that a list of values that close
+    // together costs a sort, not a quadratic pass.
+    struct Entry
+    {
+        double value;
+        std::uint32_t pair;
+    };
+    std::vector<Entry> run;
+    for (std::size_t start = 0; start < keys.size();) {
+        std::size_t end = start + 1;
+        while (end < keys.size() && ((keys[end] ^ keys[start]) & ~keyPairMask) == 0)
+            ++end;
+        if (end - start > 1) {
+            run.clear();
+            for (std::size_t i = start; i < end; ++i)
+                run.push_back({table.values[i], table.pairs[i]});
+            std::sort(run.begin(), run.end(),
+                      [](const Entry &a, const Entry &b) { return a.value < b.value; });
+            for (std::size_t i = start; i < end; ++i) {
+                table.values[i] = run[i - start].value;
+                table.pairs[i] = run[i - start].pair;
+            }
         }
+        start = end;
     }
     return table;
 }
@@ -534,8 +553,8 @@ class Search
 public:
     Search(const mpq_class &target, std::span<const mpq_class> exact, const Wholes &wholes,
            std::size_t top, std::chrono::steady_clock::time_point deadline, std::stop_token stop)
-        : m_target(target), m_targetDouble(nearestOf(target)), m_exact(exact), m_wholes(wholes),
-          m_top(top), m_deadline(deadline), m_stop(std::move(stop))
+        : m_targetDouble(nearestOf(target)), m_exact(exact), m_wholes(wholes), m_top(top),
+          m_deadline(deadline), m_stop(std::move(stop))
     {
     }
 
@@ -649,7 +668,6 @@ private:
         }
     }
 
-    mpq_class m_target;
     double m_targetDouble;
     std::span<const mpq_class> m_exact;
     const Wholes &m_wholes;
@@ -939,19 +957,39 @@ std::variant<CombineAnswer, CombineProblem> combine(const CombineQuestion &quest
                     // and x || y >= x / 2.
                     const bool same = outer == inner;
                     Cursor cursor(inner->values);
-                    for (std::size_t x = 0; x < outer->values.size() && search.going(); ++x) {
+                    // Whether the loop over x, ascending, may end here; false for one x skipped
+                    // or searched.
+                    const auto visit = [&](std::size_t x) {
                         const double vx = outer->values[x];
-                        // x + (anything) exceeds x; x || (anything) stays below x.
-                        if (op == Op::Series && farAbove(same ? 2 * vx : vx))
-                            break;
-                        if (op == Op::Parallel) {
-                            if (same && farAbove(vx / 2))
-                                break;
+                        // x + y exceeds x and stays below x + the largest y; x || y stays below x
+                        // and exceeds x || the smallest y.
+                        if (op == Op::Series) {
+                            if (farAbove(same ? 2 * vx : vx))
+                                return true;
+                            if (farBelow(vx + inner->values.back()))
+                                return false;
+                        } else {
+                            if ((same && farAbove(vx / 2)) ||
+                                farAbove(apply(Op::Parallel, vx, inner->values.front())))
+                                return true;
                             if (farBelow(vx))
-                                continue;
+                                return false;
                         }
                         const std::array<Step, 1> steps{{{op, vx, outer, x}}};
                         search.around(steps, *inner, cursor, four);
+                        return false;
+                    };
+                    // A sparse pass first: where the networks improve steadily with x (a target
+                    // beyond them all), the full pass then skips nearly every x instead of
+                    // ranking each one exactly.
+                    constexpr std::size_t stride = 64;
+                    for (std::size_t x = outer->values.size(); x > 0 && search.going();) {
+                        x = x > stride ? x - stride : 0;
+                        visit(x);
+                    }
+                    for (std::size_t x = 0; x < outer->values.size() && search.going(); ++x) {
+                        if (visit(x))
+                            break;
                     }
                 }
             }

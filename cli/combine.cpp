@@ -184,9 +184,16 @@ int runCombineCommand(int argc, char **argv)
         ->type_name("VALUE");
     app.add_option("--max", highest, "The highest value of a part (default 10M)")
         ->type_name("VALUE");
-    app.add_option("--parts", parts, "The most parts in one network, 1 to 4 (default 3)")
+    const auto range = [](int highest, int fallback) {
+        return ", 1 to " + std::to_string(highest) + " (default " + std::to_string(fallback) + ")";
+    };
+    app.add_option("--parts", parts,
+                   "The most parts in one network" +
+                       range(limits::combineHighestParts, limits::combineDefaultParts))
         ->type_name("K");
-    app.add_option("--top", top, "Answers for each count of parts, 1 to 20 (default 3)")
+    app.add_option("--top", top,
+                   "Answers for each count of parts" +
+                       range(limits::combineHighestTop, limits::combineDefaultTop))
         ->type_name("N");
     app.add_option("--tolerance", tolerance,
                    "The parts' tolerance in % (default the series': E1-E6 20 ... E192 0,5; a "

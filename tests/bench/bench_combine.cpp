@@ -38,7 +38,7 @@ int main(int argc, char **argv)
     // none; a count on the command line repeats them.
     const std::vector<std::string> targets = {"0R33", "1R7",  "4R321",  "12R5", "33R3",  "75",
                                               "123",  "957",  "1234R5", "4321", "12k34", "33k3",
-                                              "98k7", "543k", "1M2345", "7M77"};
+                                              "98k7", "543k", "1M2345", "7M77", "1T"};
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
     calc::CombineQuestion question;
     question.values = calc::seriesValues(calc::ValueSeries::E192, calc::ExactValue{1, 0},
