@@ -495,8 +495,6 @@ QWidget *CombinePanel::fieldWidget(Field field) const
     switch (field) {
     case Field::Target:
         return m_ui->targetEdit;
-    case Field::Source:
-        return m_ui->sourceCombo;
     case Field::Stock:
         return m_ui->stockEdit;
     case Field::Lowest:
@@ -522,8 +520,8 @@ void CombinePanel::start()
     m_stop = std::stop_source();
     const quint64 generation = ++m_generation;
 
-    for (Field f : {Field::Target, Field::Source, Field::Stock, Field::Lowest, Field::Highest,
-                    Field::Count, Field::Tolerance, Field::Current})
+    for (Field f : {Field::Target, Field::Stock, Field::Lowest, Field::Highest, Field::Count,
+                    Field::Tolerance, Field::Current})
         markField(fieldWidget(f), QString());
     const CombineTexts texts = this->texts();
     auto read = readCombineTexts(texts);

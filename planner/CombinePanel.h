@@ -38,7 +38,7 @@ struct CombineTexts
 // The field a problem is in, and what is wrong with it.
 struct CombineFieldProblem
 {
-    enum class Field { Target, Source, Stock, Lowest, Highest, Count, Tolerance, Current };
+    enum class Field { Target, Stock, Lowest, Highest, Count, Tolerance, Current };
     Field field = Field::Target;
     QString message; // German, plain text
 };
