@@ -60,6 +60,8 @@ constexpr char helpText[] =
     "\n"
     "      --planner  den LED-Planer öffnen (Schaltung mit Strängen und Toleranzen)\n"
     "      --codes    den LED-Planer beim Farbcode öffnen (Codes in beide Richtungen)\n"
+    "      --combine  den LED-Planer bei der Kombination öffnen (Werte aus mehreren\n"
+    "                 Normwiderständen)\n"
     "  -h, --help     diese Hilfe zeigen und beenden\n"
     "      --version  die Version zeigen und beenden\n"
     "\n"
@@ -69,7 +71,7 @@ constexpr char helpText[] =
 enum class Request { Run, Help, Version, Error };
 
 // Which window the start opens.
-enum class Window { Calculator, Planner, Codes };
+enum class Window { Calculator, Planner, Codes, Combination };
 
 // What the command line tells about the display, for the check before Qt starts.
 struct DisplayArguments
@@ -98,10 +100,12 @@ Request readArguments(int argc, char **argv, std::string &error, DisplayArgument
             return Request::Help;
         if (arg == "--version")
             return Request::Version;
-        if (arg == "--planner" || arg == "--codes") {
-            const Window asked = arg == "--planner" ? Window::Planner : Window::Codes;
+        if (arg == "--planner" || arg == "--codes" || arg == "--combine") {
+            const Window asked = arg == "--planner" ? Window::Planner
+                                 : arg == "--codes" ? Window::Codes
+                                                    : Window::Combination;
             if (window != Window::Calculator && window != asked) {
-                error = "--planner und --codes schlie\u00DFen einander aus";
+                error = "--planner, --codes und --combine schlie\u00DFen einander aus";
                 return Request::Error;
             }
             window = asked;
@@ -254,9 +258,10 @@ int main(int argc, char *argv[])
 
     // Only the window asked for is built: the calculator's start pays nothing for the planner.
     if (window != Window::Calculator) {
-        planner::PlannerWindow planner(window == Window::Codes
-                                           ? planner::PlannerWindow::Tab::Codes
-                                           : planner::PlannerWindow::Tab::Circuit);
+        using Tab = planner::PlannerWindow::Tab;
+        planner::PlannerWindow planner(window == Window::Codes         ? Tab::Codes
+                                       : window == Window::Combination ? Tab::Combination
+                                                                       : Tab::Circuit);
         planner.show();
         return application.exec();
     }

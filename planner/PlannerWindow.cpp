@@ -3,6 +3,7 @@
 
 #include "CircuitPanel.h"
 #include "CodesPanel.h"
+#include "CombinePanel.h"
 #include "ui_PlannerWindow.h"
 
 #include <algorithm>
@@ -96,6 +97,12 @@ QString PlannerWindow::answerText() const
 QString PlannerWindow::answerJson() const
 {
     return currentPanel()->answerJson();
+}
+
+void PlannerWindow::openCombination(const calc::ExactValue &ohms)
+{
+    m_ui->tabs->setCurrentWidget(m_ui->combineTab);
+    m_ui->combineTab->combine(ohms);
 }
 
 void PlannerWindow::copyText()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "resistorcode.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -24,7 +26,7 @@ class PlannerWindow : public QWidget
     Q_OBJECT
 public:
     // The tabs in their order on screen; the settings keep the open one by this number.
-    enum class Tab { Circuit, Codes };
+    enum class Tab { Circuit, Codes, Combination };
 
     // Opens on the tab given, or on the one open when the window was last closed. The last
     // inputs come back from the settings (QSettings "ledcalc"/"planer").
@@ -42,6 +44,8 @@ public:
 public slots:
     void copyText();
     void copyJson();
+    // Opens the tab "Kombination" on networks for this value.
+    void openCombination(const calc::ExactValue &ohms);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

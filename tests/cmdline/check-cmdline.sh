@@ -50,12 +50,14 @@ expect 2 "" 1 -
 expect 2 "" 1 datei.txt
 expect 2 "" 1 -reverse=1
 
-# The planner's two ways in are named in the help and taken before Qt starts; both at once
-# is a contradiction, not a choice.
+# The planner's ways in are named in the help and taken before Qt starts; two at once
+# are a contradiction, not a choice.
 expect 0 "^ *--planner " 0 --help
 grep -q -e "^ *--codes " "$out" || fail "--help does not name --codes"
 expect 0 "^Aufruf: ledcalc" 0 --codes --help
 expect 2 "" 1 --planner --codes
+expect 0 "^ *--combine " 0 --help
+expect 2 "" 1 --codes --combine
 expect 2 "" 1 --planner=1
 
 # A lost answer is a failure: help and version into a full device exit 1 with one line.

@@ -1,9 +1,9 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
 # Usage: check-planner-start.sh LEDCALC
-# Starts the program on an Xvfb of its own: `--planner` and `--codes` open the LED-Planer on
-# their tab, the plain start opens the calculator and nothing of the planner. The tab shows
-# in the settings the planner writes as soon as it has shown its answer.
+# Starts the program on an Xvfb of its own: `--planner`, `--codes` and `--combine` open the
+# LED-Planer on their tab, the plain start opens the calculator and nothing of the planner. The
+# tab shows in the settings the planner writes as soon as it has shown its answer.
 set -u
 prog=$1
 for tool in Xvfb xdotool; do
@@ -50,12 +50,12 @@ start() {
         { fail "ledcalc $*: no window \"$title\""; return 1; }
 }
 
-for case in "--planner 0" "--codes 1"; do
+for case in "--planner 0" "--codes 1" "--combine 2"; do
     set -- $case
     rm -rf "$XDG_CONFIG_HOME"
     # The tab remembered last time must not win over the command line.
     mkdir -p "$(dirname "$settings")"
-    printf '[General]\ntab=%d\n' $((1 - $2)) >"$settings"
+    printf '[General]\ntab=%d\n' $((($2 + 1) % 3)) >"$settings"
     if start LED-Planer "$1"; then
         i=0
         until grep -q "^tab=$2\$" "$settings" 2>/dev/null || [ $i -ge 100 ]; do
