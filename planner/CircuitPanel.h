@@ -42,8 +42,7 @@ protected:
 
 private:
     // One input: the engine's name for it, its control, what a screen reader calls it, where
-    // the settings keep it, what it holds before anything is kept, and what it takes (the
-    // message for a number outside that).
+    // the settings keep it, and what it holds before anything is kept.
     struct Field
     {
         calc::CircuitField field;
@@ -51,7 +50,6 @@ private:
         QString accessibleName;
         QString key;
         QVariant fallback;
-        QString rangeProblem;
     };
     void showClassRange();
     void showStatus(const QStringList &lines);

@@ -12,6 +12,7 @@
 #include "decimalreader.h"
 #include "display.h"
 #include "enginelimits.h"
+#include "numbers.h"
 #include "report.h"
 #include "resistorcode.h"
 #include "resistorview.h"
@@ -40,6 +41,11 @@ namespace {
 QString qstr(const std::string &text)
 {
     return QString::fromStdString(text);
+}
+
+QString germanName(calc::Band band)
+{
+    return qstr(std::string(report::bandName(band, report::Language::German)));
 }
 
 calc::CircuitAnswer solved(const calc::CircuitTexts &texts)
@@ -978,7 +984,7 @@ void TestPlanner::ringsFollowTolerance()
     const auto names = [](const QList<int> &bands) {
         QStringList words;
         for (int b : bands)
-            words << planner::bandName(calc::Band(b));
+            words << germanName(calc::Band(b));
         return words;
     };
     open(PlannerWindow::Tab::Codes);
@@ -999,7 +1005,7 @@ void TestPlanner::ringsFollowTolerance()
                          ->parentWidget()
                          ->findChild<planner::ResistorView *>();
     QCOMPARE(resistor->bands().size(), 5);
-    QCOMPARE(resistor->bands().last().name, planner::bandName(calc::Band::Brown));
+    QCOMPARE(resistor->bands().last().name, germanName(calc::Band::Brown));
     w<QLineEdit>("toleranceEdit")->clear();
     w<QComboBox>("seriesCombo")->setCurrentText(QStringLiteral("E6"));
     QCOMPARE(resistor->bands().size(), 3);
