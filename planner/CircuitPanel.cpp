@@ -114,8 +114,7 @@ CircuitPanel::CircuitPanel(QWidget *parent)
     m_statusLine = iconLine(m_ui->circuitResults, &m_status);
     m_statusLine->setMinimumHeight(2 * fontMetrics().lineSpacing());
     results->addWidget(m_statusLine);
-    m_blocks.push_back(new StringBlock(m_ui->circuitResults)); // a second one when needed
-    results->addWidget(m_blocks.back());
+    results->addWidget(addBlock()); // a second one when needed
     m_totals = resultLabel(m_ui->circuitResults);
     results->addWidget(m_totals);
     results->addStretch();
@@ -176,6 +175,14 @@ void CircuitPanel::showStatus(const QStringList &lines)
 }
 
 CircuitPanel::~CircuitPanel() = default;
+
+StringBlock *CircuitPanel::addBlock()
+{
+    auto *block = new StringBlock(m_ui->circuitResults);
+    connect(block, &StringBlock::combineRequested, this, &CircuitPanel::combineRequested);
+    m_blocks.push_back(block);
+    return block;
+}
 
 const CircuitPanel::Field &CircuitPanel::fieldOf(calc::CircuitField field) const
 {
@@ -303,8 +310,7 @@ void CircuitPanel::recompute()
     const bool split = answer.question.total.has_value();
     while (m_blocks.size() < answer.strings.size()) {
         auto *layout = static_cast<QVBoxLayout *>(m_ui->circuitResults->layout());
-        m_blocks.push_back(new StringBlock(m_ui->circuitResults));
-        layout->insertWidget(layout->indexOf(m_totals), m_blocks.back());
+        layout->insertWidget(layout->indexOf(m_totals), addBlock());
     }
     for (std::size_t i = 0; i < m_blocks.size(); ++i) {
         m_blocks[i]->setVisible(i < answer.strings.size());

@@ -3,6 +3,7 @@
 
 #include "circuit.h"
 #include "panel.h"
+#include "resistorcode.h"
 
 #include <QVariant>
 
@@ -37,6 +38,10 @@ public:
     void saveSettings(QSettings &settings) const override;
     void recompute() override;
 
+signals:
+    // A string's exact resistor, to be built from standard values.
+    void combineRequested(const calc::ExactValue &ohms);
+
 protected:
     bool event(QEvent *event) override;
 
@@ -51,6 +56,7 @@ private:
         QString key;
         QVariant fallback;
     };
+    StringBlock *addBlock();
     void showClassRange();
     void showStatus(const QStringList &lines);
     void showCount(const std::optional<calc::CircuitAnswer> &answer);

@@ -4,6 +4,7 @@
 #include "bandpicker.h"
 #include "codereport.h"
 #include "display.h"
+#include "enginelimits.h"
 #include "fieldmark.h"
 #include "numbers.h"
 #include "report.h"
@@ -50,7 +51,7 @@ Rings ringsOf(const calc::CodeReading &r)
 CodesPanel::CodesPanel(QWidget *parent) : Panel(parent), m_ui(std::make_unique<Ui::CodesPanel>())
 {
     m_ui->setupUi(this);
-    for (int count = 3; count <= 6; ++count)
+    for (int count = calc::limits::fewestRings; count <= calc::limits::mostRings; ++count)
         m_ui->ringCountCombo->addItem(QString::number(count), count);
     m_readings = new QWidget(m_ui->readingsWidget);
     auto *layout = new QVBoxLayout(m_ui->readingsWidget);
