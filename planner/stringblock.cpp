@@ -9,7 +9,6 @@
 #include "rings.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -46,18 +45,16 @@ StringBlock::StringBlock(QWidget *parent) : QGroupBox(parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    auto *exactRow = new QHBoxLayout;
     m_exact = resultLabel(this);
-    exactRow->addWidget(m_exact);
-    // Alt+A: the circuit tab's labels and the window's buttons hold the other letters.
+    layout->addWidget(m_exact);
+    // Under the value, so that the block gets no wider. Alt+A: the circuit tab's labels and the
+    // window's buttons hold the other letters.
     m_combine = new QPushButton(QStringLiteral("&aus Normwerten kombinieren"), this);
     m_combine->setObjectName(QStringLiteral("combineButton"));
     m_combine->setToolTip(QStringLiteral("Im Tab \u201EKombination\u201C Netzwerke aus Normwerten "
                                          "f\u00FCr den exakten Wert suchen"));
     connect(m_combine, &QPushButton::clicked, this, [this] { emit combineRequested(m_exactOhms); });
-    exactRow->addWidget(m_combine);
-    exactRow->addStretch();
-    layout->addLayout(exactRow);
+    layout->addWidget(m_combine, 0, Qt::AlignLeft);
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
     grid->setColumnStretch(1, 1);
