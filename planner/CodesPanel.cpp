@@ -216,10 +216,13 @@ void CodesPanel::recompute()
             rings.two ? bandNames(*rings.two) : QStringLiteral("\u2013"));
         row(rings.tolerance ? QStringLiteral("5 Ringe") : QStringLiteral("4 Ringe (3 Ziffern)"),
             rings.three ? bandNames(*rings.three) : QStringLiteral("\u2013"));
-        row(QStringLiteral("Buchstabencode"), orDash(r.codes.letter));
+        const auto formRow = [&](calc::CodeForm f) {
+            return qstr(report::formName(f, report::Language::German));
+        };
+        row(formRow(calc::CodeForm::Letter), orDash(r.codes.letter));
         row(QStringLiteral("SMD, 3 Ziffern"), orDash(r.codes.smd3));
         row(QStringLiteral("SMD, 4 Ziffern"), orDash(r.codes.smd4));
-        row(QStringLiteral("EIA-96"), orDash(r.codes.eia96));
+        row(formRow(calc::CodeForm::Eia96), orDash(r.codes.eia96));
         layout->addWidget(card);
         card->show(); // now, not from the event loop: no frame without its cards
     }
