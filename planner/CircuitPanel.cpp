@@ -9,6 +9,7 @@
 #include "results.h"
 #include "stringblock.h"
 #include "ui_CircuitPanel.h"
+#include "wording.h"
 
 #include <algorithm>
 
@@ -20,87 +21,40 @@
 
 namespace planner {
 
-namespace {
-
 using F = calc::CircuitField;
-
-// rangeProblem: what the field takes, for a number it does not.
-QString problemText(const calc::CircuitProblem &problem, const QString &rangeProblem)
-{
-    using K = calc::CircuitProblemKind;
-    switch (problem.kind) {
-    case K::Missing:
-        return problem.field == F::Forward
-                   ? QStringLiteral("Bitte die Durchlassspannung eingeben oder einen LED-Typ "
-                                    "w\u00E4hlen")
-                   : QStringLiteral("Bitte einen Wert eingeben");
-    case K::NotANumber:
-        return QStringLiteral("Keine g\u00FCltige Zahl \u2013 bitte z. B. 12 oder 2,1 eingeben");
-    case K::TooManyDigits:
-        return QStringLiteral("H\u00F6chstens %1 Stellen vor und nach dem Komma")
-            .arg(calc::limits::decimalDigits);
-    case K::OutOfRange:
-        return rangeProblem;
-    case K::UnknownName:
-        return QStringLiteral("Unbekannte Auswahl");
-    case K::MinAboveMax:
-        return QStringLiteral("Das Minimum liegt \u00FCber dem Maximum");
-    case K::OutsideRange:
-        return QStringLiteral("Der typische Wert liegt au\u00DFerhalb von Minimum und Maximum");
-    case K::CountAndTotal:
-        return QStringLiteral("Entweder LEDs je Strang oder LEDs gesamt angeben");
-    case K::NoVoltageLeft:
-        return QStringLiteral("Die LEDs lassen von der Versorgungsspannung nichts f\u00FCr den "
-                              "Widerstand \u00FCbrig");
-    case K::Negative:
-        return QStringLiteral("Die Versorgungsspannung darf nicht negativ sein");
-    case K::NoStringFits:
-        return QStringLiteral("Schon eine LED l\u00E4sst weniger als 20 % der niedrigsten "
-                              "Versorgungsspannung f\u00FCr den Widerstand \u00FCbrig");
-    }
-    return {};
-}
-
-} // namespace
 
 CircuitPanel::CircuitPanel(QWidget *parent)
     : Panel(parent), m_ui(std::make_unique<Ui::CircuitPanel>())
 {
     m_ui->setupUi(this);
     // The settings keys are those of files already written: they stay.
-    const QString positiveVoltage = QStringLiteral("Die Spannung muss gr\u00F6\u00DFer als 0 sein");
-    const QString current = QStringLiteral("Mehr als 0 und h\u00F6chstens %1 mA")
-                                .arg(calc::limits::highestCurrentMilliamps);
     m_fields = {
         {F::Supply, m_ui->supplyEdit, QStringLiteral("Versorgungsspannung"),
-         QStringLiteral("circuit/supply"), QStringLiteral("12"), positiveVoltage},
+         QStringLiteral("circuit/supply"), QStringLiteral("12")},
         {F::SupplyMin, m_ui->supplyMinEdit, QStringLiteral("Versorgungsspannung min"),
-         QStringLiteral("circuit/supplyMin"), QString(), positiveVoltage},
+         QStringLiteral("circuit/supplyMin"), QString()},
         {F::SupplyMax, m_ui->supplyMaxEdit, QStringLiteral("Versorgungsspannung max"),
-         QStringLiteral("circuit/supplyMax"), QString(), positiveVoltage},
+         QStringLiteral("circuit/supplyMax"), QString()},
         {F::LedClass, m_ui->ledTypeCombo, QStringLiteral("LED-Typ"),
-         QStringLiteral("circuit/ledClass"), QStringLiteral("red"), QString()},
+         QStringLiteral("circuit/ledClass"), QStringLiteral("red")},
         {F::Forward, m_ui->forwardEdit, QStringLiteral("Durchlassspannung"),
-         QStringLiteral("circuit/forward"), QString(), positiveVoltage},
+         QStringLiteral("circuit/forward"), QString()},
         {F::ForwardMin, m_ui->forwardMinEdit, QStringLiteral("Durchlassspannung min"),
-         QStringLiteral("circuit/forwardMin"), QString(), positiveVoltage},
+         QStringLiteral("circuit/forwardMin"), QString()},
         {F::ForwardMax, m_ui->forwardMaxEdit, QStringLiteral("Durchlassspannung max"),
-         QStringLiteral("circuit/forwardMax"), QString(), positiveVoltage},
+         QStringLiteral("circuit/forwardMax"), QString()},
         {F::Current, m_ui->currentEdit, QStringLiteral("Strom"), QStringLiteral("circuit/current"),
-         QString::number(calc::limits::defaultCurrentMilliamps), current},
+         QString::number(calc::limits::defaultCurrentMilliamps)},
         {F::Count, m_ui->perStringSpin, QStringLiteral("LEDs je Strang"),
-         QStringLiteral("circuit/count"), 1,
-         QStringLiteral("1 bis %1 LEDs je Strang").arg(calc::limits::highestCount)},
+         QStringLiteral("circuit/count"), 1},
         {F::Total, m_ui->totalSpin, QStringLiteral("LEDs gesamt"), QStringLiteral("circuit/total"),
-         0, QStringLiteral("1 bis %1 LEDs").arg(calc::limits::highestTotal)},
+         0},
         {F::Series, m_ui->seriesCombo, QStringLiteral("E-Reihe"), QStringLiteral("circuit/series"),
-         QStringLiteral("E12"), QString()},
+         QStringLiteral("E12")},
         {F::Tolerance, m_ui->toleranceEdit, QStringLiteral("Toleranz"),
-         QStringLiteral("circuit/tolerance"), QString(),
-         QStringLiteral("Mindestens 0 und weniger als %1 %")
-             .arg(calc::limits::tolerancePercentBelow)},
+         QStringLiteral("circuit/tolerance"), QString()},
         {F::MaxCurrent, m_ui->maxCurrentEdit, QStringLiteral("H\u00F6chststrom"),
-         QStringLiteral("circuit/maxCurrent"), QString(), current},
+         QStringLiteral("circuit/maxCurrent"), QString()},
     };
     for (const Field &f : m_fields)
         f.widget->setAccessibleName(f.accessibleName);
@@ -160,8 +114,7 @@ CircuitPanel::CircuitPanel(QWidget *parent)
     m_statusLine = iconLine(m_ui->circuitResults, &m_status);
     m_statusLine->setMinimumHeight(2 * fontMetrics().lineSpacing());
     results->addWidget(m_statusLine);
-    m_blocks.push_back(new StringBlock(m_ui->circuitResults)); // a second one when needed
-    results->addWidget(m_blocks.back());
+    results->addWidget(addBlock()); // a second one when needed
     m_totals = resultLabel(m_ui->circuitResults);
     results->addWidget(m_totals);
     results->addStretch();
@@ -222,6 +175,14 @@ void CircuitPanel::showStatus(const QStringList &lines)
 }
 
 CircuitPanel::~CircuitPanel() = default;
+
+StringBlock *CircuitPanel::addBlock()
+{
+    auto *block = new StringBlock(m_ui->circuitResults);
+    connect(block, &StringBlock::combineRequested, this, &CircuitPanel::combineRequested);
+    m_blocks.push_back(block);
+    return block;
+}
 
 const CircuitPanel::Field &CircuitPanel::fieldOf(calc::CircuitField field) const
 {
@@ -319,7 +280,7 @@ void CircuitPanel::recompute()
         QStringList own;
         for (const calc::CircuitProblem &p : problems)
             if (p.field == f.field)
-                own << problemText(p, f.rangeProblem);
+                own << qstr(report::problemText(p, texts, report::Language::German));
         markField(f.widget, own.join(QLatin1Char('\n')));
         for (const QString &text : own)
             lines << f.accessibleName + QStringLiteral(": ") + text;
@@ -349,8 +310,7 @@ void CircuitPanel::recompute()
     const bool split = answer.question.total.has_value();
     while (m_blocks.size() < answer.strings.size()) {
         auto *layout = static_cast<QVBoxLayout *>(m_ui->circuitResults->layout());
-        m_blocks.push_back(new StringBlock(m_ui->circuitResults));
-        layout->insertWidget(layout->indexOf(m_totals), m_blocks.back());
+        layout->insertWidget(layout->indexOf(m_totals), addBlock());
     }
     for (std::size_t i = 0; i < m_blocks.size(); ++i) {
         m_blocks[i]->setVisible(i < answer.strings.size());

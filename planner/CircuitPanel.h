@@ -3,6 +3,7 @@
 
 #include "circuit.h"
 #include "panel.h"
+#include "resistorcode.h"
 
 #include <QVariant>
 
@@ -37,13 +38,16 @@ public:
     void saveSettings(QSettings &settings) const override;
     void recompute() override;
 
+signals:
+    // A string's exact resistor, to be built from standard values.
+    void combineRequested(const calc::ExactValue &ohms);
+
 protected:
     bool event(QEvent *event) override;
 
 private:
     // One input: the engine's name for it, its control, what a screen reader calls it, where
-    // the settings keep it, what it holds before anything is kept, and what it takes (the
-    // message for a number outside that).
+    // the settings keep it, and what it holds before anything is kept.
     struct Field
     {
         calc::CircuitField field;
@@ -51,8 +55,8 @@ private:
         QString accessibleName;
         QString key;
         QVariant fallback;
-        QString rangeProblem;
     };
+    StringBlock *addBlock();
     void showClassRange();
     void showStatus(const QStringList &lines);
     void showCount(const std::optional<calc::CircuitAnswer> &answer);

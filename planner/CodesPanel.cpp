@@ -4,12 +4,15 @@
 #include "bandpicker.h"
 #include "codereport.h"
 #include "display.h"
+#include "enginelimits.h"
 #include "fieldmark.h"
+#include "numbers.h"
 #include "report.h"
 #include "resistorview.h"
 #include "results.h"
 #include "rings.h"
 #include "ui_CodesPanel.h"
+#include "wording.h"
 
 #include <algorithm>
 
@@ -22,63 +25,6 @@
 namespace planner {
 
 namespace {
-
-QString codeProblemText(const calc::CodeProblem &problem)
-{
-    using K = calc::CodeProblem::Kind;
-    switch (problem.kind) {
-    case K::Empty:
-        return QStringLiteral("Bitte einen Code eingeben");
-    case K::InvalidUtf8:
-        return QStringLiteral("Der Text enth\u00E4lt ung\u00FCltige Zeichen");
-    case K::UnknownWord:
-        return QStringLiteral("%1 ist keine Farbe").arg(quoted(problem.word));
-    case K::BandCount:
-        return QStringLiteral("3 bis 6 Ringe erwartet, %1 angegeben").arg(problem.count);
-    case K::MisplacedColour:
-        return QStringLiteral("%1 kann nicht auf Ring %2 von %3 stehen")
-            .arg(quoted(problem.word))
-            .arg(problem.position + 1)
-            .arg(problem.count);
-    case K::LetterCode:
-        return QStringLiteral("%1 ist kein Buchstabencode (z. B. 4K7, R47, 4R7J)")
-            .arg(quoted(problem.word));
-    case K::ToleranceLetter:
-        return QStringLiteral("Der letzte Buchstabe von %1 ist keine Toleranz (B, C, D, F, G, J, "
-                              "K, M)")
-            .arg(quoted(problem.word));
-    case K::Eia96Index:
-        return QStringLiteral("EIA-96: die Ziffern von %1 m\u00FCssen zwischen 01 und 96 liegen")
-            .arg(quoted(problem.word));
-    case K::OutOfRange:
-        return QStringLiteral("%1 liegt au\u00DFerhalb der Werte, die ein Code tragen kann "
-                              "(0,001 \u2126 bis unter 1000 T\u2126)")
-            .arg(quoted(problem.word));
-    case K::TooManyDigits:
-        return QStringLiteral("Zu viele g\u00FCltige Stellen");
-    case K::NotACode:
-        break;
-    }
-    return QStringLiteral("Kein Code: erwartet Farbringe (gelb lila rot gold), einen "
-                          "Buchstabencode (4K7), SMD (472), EIA-96 (01C) oder einen Wert (4,7k)");
-}
-
-QString formName(calc::CodeForm form)
-{
-    switch (form) {
-    case calc::CodeForm::Bands:
-        return QStringLiteral("Farbringe");
-    case calc::CodeForm::Letter:
-        return QStringLiteral("Buchstabencode");
-    case calc::CodeForm::Smd:
-        return QStringLiteral("SMD-Code");
-    case calc::CodeForm::Eia96:
-        return QStringLiteral("EIA-96");
-    case calc::CodeForm::Plain:
-        break;
-    }
-    return QStringLiteral("Wert");
-}
 
 // The rings of a reading's value as a part of its tolerance shows them: two and three
 // significant digits.
@@ -105,7 +51,7 @@ Rings ringsOf(const calc::CodeReading &r)
 CodesPanel::CodesPanel(QWidget *parent) : Panel(parent), m_ui(std::make_unique<Ui::CodesPanel>())
 {
     m_ui->setupUi(this);
-    for (int count = 3; count <= 6; ++count)
+    for (int count = calc::limits::fewestRings; count <= calc::limits::mostRings; ++count)
         m_ui->ringCountCombo->addItem(QString::number(count), count);
     m_readings = new QWidget(m_ui->readingsWidget);
     auto *layout = new QVBoxLayout(m_ui->readingsWidget);
@@ -179,7 +125,7 @@ void CodesPanel::ringChosen()
     QStringList words;
     for (int i = 0; i < count; ++i)
         if (const auto band = pickers[i]->band())
-            words << bandName(*band);
+            words << qstr(report::bandName(*band, report::Language::German));
     // The rings chosen so far may already read as a shorter code; the pickers stay as chosen.
     m_ringsWriting = true;
     m_ui->codeEdit->setText(words.join(QLatin1Char(' ')));
@@ -201,7 +147,7 @@ void CodesPanel::recompute()
     if (auto *problem = std::get_if<calc::CodeProblem>(&read)) {
         QStringList lines;
         if (problem->kind != calc::CodeProblem::Kind::Empty) {
-            lines << codeProblemText(*problem);
+            lines << qstr(report::problemText(*problem, report::Language::German));
             markField(m_ui->codeEdit, lines.back());
         }
         if (!m_readingsData.empty())
@@ -238,7 +184,7 @@ void CodesPanel::recompute()
         auto *card = new QGroupBox(
             QStringLiteral("Lesart %1: %2%3")
                 .arg(number)
-                .arg(formName(r.form),
+                .arg(qstr(report::formName(r.form, report::Language::German)),
                      r.reversed ? QStringLiteral(", von der anderen Seite gelesen") : QString()),
             m_readings);
         auto *form = new QFormLayout(card);
@@ -270,10 +216,13 @@ void CodesPanel::recompute()
             rings.two ? bandNames(*rings.two) : QStringLiteral("\u2013"));
         row(rings.tolerance ? QStringLiteral("5 Ringe") : QStringLiteral("4 Ringe (3 Ziffern)"),
             rings.three ? bandNames(*rings.three) : QStringLiteral("\u2013"));
-        row(QStringLiteral("Buchstabencode"), orDash(r.codes.letter));
+        const auto formRow = [&](calc::CodeForm f) {
+            return qstr(report::formName(f, report::Language::German));
+        };
+        row(formRow(calc::CodeForm::Letter), orDash(r.codes.letter));
         row(QStringLiteral("SMD, 3 Ziffern"), orDash(r.codes.smd3));
         row(QStringLiteral("SMD, 4 Ziffern"), orDash(r.codes.smd4));
-        row(QStringLiteral("EIA-96"), orDash(r.codes.eia96));
+        row(formRow(calc::CodeForm::Eia96), orDash(r.codes.eia96));
         layout->addWidget(card);
         card->show(); // now, not from the event loop: no frame without its cards
     }

@@ -45,6 +45,8 @@ PlannerWindow::PlannerWindow(std::optional<Tab> tab, QWidget *parent)
         });
         connect(panel, &Panel::inputsChanged, this, &PlannerWindow::saveSettings);
     }
+    connect(m_ui->circuitTab, &CircuitPanel::combineRequested, this,
+            &PlannerWindow::openCombination);
     // Only the open tab is computed: the start pays for one answer, not two.
     connect(m_ui->tabs, &QTabWidget::currentChanged, this, &PlannerWindow::showTab);
 

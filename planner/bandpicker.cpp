@@ -2,6 +2,8 @@
 #include "bandpicker.h"
 
 #include "colourcode.h"
+#include "display.h"
+#include "numbers.h"
 #include "swatch.h"
 
 #include <QSignalBlocker>
@@ -10,22 +12,8 @@ namespace planner {
 
 QColor bandColour(calc::Band band)
 {
-    using calc::Band;
-    namespace c = calc::bands;
-    // The main window's palette, so that both windows paint a code alike.
-    static constexpr calc::Colour colours[] = {
-        c::black, c::brown,  c::red,  c::orange, c::yellow, c::green,
-        c::blue,  c::violet, c::grey, c::white,  c::gold,   c::silver,
-        0xC080FF, // pink, which the main window never shows
-    };
-    const calc::Colour bgr = colours[int(band)];
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
-
-QString bandName(calc::Band band)
-{
-    const std::string_view name = calc::germanBandName(band);
-    return QString::fromUtf8(name.data(), qsizetype(name.size()));
+    const calc::Rgb rgb = calc::rgbOf(calc::paletteColour(band));
+    return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
 BandPicker::BandPicker(QWidget *parent) : QComboBox(parent)
@@ -40,7 +28,8 @@ void BandPicker::setChoices(const std::vector<calc::Band> &choices)
     clear();
     addItem(QStringLiteral("\u2013"), -1);
     for (calc::Band b : choices)
-        addItem(swatchIcon(bandColour(b)), bandName(b), int(b));
+        addItem(swatchIcon(bandColour(b)), qstr(report::bandName(b, report::Language::German)),
+                int(b));
     setBand(kept);
 }
 

@@ -13,8 +13,6 @@ namespace planner {
 
 // The paint of a band on the planner's resistors: the main window's palette, pink added.
 QColor bandColour(calc::Band band);
-// "gelb", "violett", ...: the German colour word the main window uses.
-QString bandName(calc::Band band);
 
 // One ring of a resistor: a choice of the colours that ring may hold, each a swatch with its
 // name, and "\u2013" for a ring left empty.

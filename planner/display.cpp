@@ -2,11 +2,10 @@
 #include "display.h"
 
 #include "bandpicker.h"
-#include "report.h"
+#include "numbers.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QStringList>
 #include <QStyle>
 
 namespace planner {
@@ -19,12 +18,6 @@ QString qstr(std::string_view text)
 std::string utf8(const QString &text)
 {
     return text.toUtf8().toStdString();
-}
-
-// Numbers in the window read as in German: a decimal comma.
-QString decimal(calc::Nanos value, int scale)
-{
-    return qstr(report::decimalText(value, scale, report::Language::German));
 }
 
 // The writer's own number texts, so the window reads like the copied table.
@@ -50,17 +43,15 @@ QString volts(std::int64_t nanovolts)
 
 QString bandNames(const std::vector<calc::Band> &bands)
 {
-    QStringList names;
-    for (calc::Band band : bands)
-        names << bandName(band);
-    return names.join(QLatin1Char(' '));
+    return qstr(report::bandNames(bands, report::Language::German));
 }
 
 QList<BandPaint> bandPaints(const std::vector<calc::Band> &bands)
 {
     QList<BandPaint> paints;
     for (calc::Band band : bands)
-        paints << BandPaint{bandColour(band), bandName(band)};
+        paints << BandPaint{bandColour(band),
+                            qstr(report::bandName(band, report::Language::German))};
     return paints;
 }
 

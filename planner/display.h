@@ -21,10 +21,9 @@ namespace planner {
 QString qstr(std::string_view text);
 std::string utf8(const QString &text);
 
-// Numbers as German reads them, with a decimal comma: value / 10^scale in full; an amount as the
-// writer rounded it (four significant digits); a standard value and a rating with their units,
-// as the writer prints them; volts from nanovolts.
-QString decimal(calc::Nanos value, int scale);
+// The writer's German number texts as the window shows them: an amount as calc rounded it
+// (four significant digits); a standard value and a rating with their units; volts from
+// nanovolts, the number only.
 QString amount(const calc::Amount &a);
 QString ohms(const calc::StandardValue &value);
 QString rating(double watts);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "fieldmark.h"
 
-#include "display.h"
-
 #include <QPalette>
 #include <QVariant>
 #include <QWidget>
@@ -46,14 +44,6 @@ void markField(QWidget *field, const QString &problem)
     // Screen readers get the problem as plain text (the tooltip is markup), since Qt passes no
     // invalid-entry state on.
     field->setAccessibleDescription(problem);
-}
-
-QString quoted(const std::string &word)
-{
-    QString text = qstr(word);
-    if (text.size() > 30)
-        text = text.left(29) + QStringLiteral("\u2026");
-    return QStringLiteral("\u201E") + text + QStringLiteral("\u201C");
 }
 
 } // namespace planner

@@ -2,6 +2,7 @@
 #include "stringblock.h"
 
 #include "display.h"
+#include "enginelimits.h"
 #include "report.h"
 #include "resistorview.h"
 #include "results.h"
@@ -9,9 +10,36 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace planner {
+
+namespace {
+
+// The exact resistor in ohms. A value past 64 bits (a current of a few nanoamperes) keeps
+// its leading digits, rounded half up as calc rounds the nano-ohms; the tab "Kombination" then
+// says whether it can build it.
+calc::ExactValue exactOhms(calc::NanoOhms nanoOhms)
+{
+    constexpr calc::NanoOhms largest = std::numeric_limits<std::int64_t>::max();
+    int exponent = -9;
+    calc::NanoOhms scale = 1;
+    while (nanoOhms / scale > largest) {
+        scale *= 10;
+        ++exponent;
+    }
+    calc::NanoOhms digits = nanoOhms / scale + (2 * (nanoOhms % scale) >= scale ? 1 : 0);
+    if (digits > largest) { // rounded up past the last one
+        digits = (digits + 5) / 10;
+        ++exponent;
+    }
+    return {static_cast<std::int64_t>(digits), exponent};
+}
+
+} // namespace
 
 StringBlock::StringBlock(QWidget *parent) : QGroupBox(parent)
 {
@@ -19,6 +47,14 @@ StringBlock::StringBlock(QWidget *parent) : QGroupBox(parent)
     layout->setContentsMargins(6, 6, 6, 6);
     m_exact = resultLabel(this);
     layout->addWidget(m_exact);
+    // Under the value, so that the block gets no wider. Alt+A: the circuit tab's labels and the
+    // window's buttons hold the other letters.
+    m_combine = new QPushButton(QStringLiteral("&aus Normwerten kombinieren"), this);
+    m_combine->setObjectName(QStringLiteral("combineButton"));
+    m_combine->setToolTip(QStringLiteral("Im Tab \u201EKombination\u201C Netzwerke aus Normwerten "
+                                         "f\u00FCr den exakten Wert suchen"));
+    connect(m_combine, &QPushButton::clicked, this, [this] { emit combineRequested(m_exactOhms); });
+    layout->addWidget(m_combine, 0, Qt::AlignLeft);
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
     grid->setColumnStretch(1, 1);
@@ -64,6 +100,11 @@ void StringBlock::show(const calc::LedStringAnswer &answer, const calc::CircuitQ
                           qstr(report::ohmsText(answer.exactNanoOhms, report::Language::German));
     showResult(m_exact, context + QStringLiteral("Exakter Wert"), exact);
     m_exact->setText(QStringLiteral("Exakter Wert: ") + exact);
+    // The value as shown, to the last nano-ohm: what the tab "Kombination" then looks for.
+    m_exactOhms = exactOhms(answer.exactNanoOhms);
+    m_combine->setAccessibleName(
+        context + QStringLiteral("Exakten Wert %1 aus Normwerten kombinieren")
+                      .arg(qstr(report::ohmsText(answer.exactNanoOhms, report::Language::German))));
     using R = calc::Recommendation;
     showColumn(m_columns[0], answer.below, question, answer.recommended == R::Below, context);
     showColumn(m_columns[1], answer.above, question, answer.recommended == R::Above, context);
@@ -98,8 +139,9 @@ void StringBlock::showColumn(Column &c, const std::optional<calc::CircuitChoice>
                       amount(choice->currentMax) + QStringLiteral(" mA"),
                   amount(choice->power) + QStringLiteral(" W"),
                   amount(choice->powerMax) + QStringLiteral(" W"),
-                  choice->ratingWatts ? rating(*choice->ratingWatts)
-                                      : QStringLiteral("mehr als 10 W")};
+                  choice->ratingWatts
+                      ? rating(*choice->ratingWatts)
+                      : QStringLiteral("mehr als %1 W").arg(calc::limits::highestRatingWatts)};
         // The rings of a part of the question's tolerance, which may differ from the series'.
         bands = ringsFor(calc::bandsOf(question.series, choice->value),
                          question.series != calc::ESeries::E6, toleranceRing(question.tolerance),

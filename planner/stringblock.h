@@ -2,6 +2,7 @@
 #pragma once
 
 #include "circuit.h"
+#include "resistorcode.h"
 
 #include <QGroupBox>
 
@@ -9,6 +10,7 @@
 #include <optional>
 
 class QLabel;
+class QPushButton;
 
 namespace planner {
 
@@ -16,9 +18,11 @@ class ResistorView;
 
 // The answer for strings of one length: the exact value, then both neighbours side by side as
 // the columns of one table (value, nominal and worst-case current, power, rating, bands), then
-// each warning as one line with the warning icon.
+// each warning as one line with the warning icon. Beside the exact value a button hands it to
+// the tab "Kombination", for a value that no single part of the series meets.
 class StringBlock : public QGroupBox
 {
+    Q_OBJECT
 public:
     explicit StringBlock(QWidget *parent);
 
@@ -26,6 +30,10 @@ public:
     // names then say.
     void show(const calc::LedStringAnswer &answer, const calc::CircuitQuestion &question,
               bool split);
+
+signals:
+    // The exact value shown, in ohms, to be built from standard values.
+    void combineRequested(const calc::ExactValue &ohms);
 
 private:
     static constexpr std::array<const char16_t *, 6> rowNames = {
@@ -49,6 +57,8 @@ private:
         QLabel *text = nullptr;
     };
     QLabel *m_exact = nullptr;
+    QPushButton *m_combine = nullptr;
+    calc::ExactValue m_exactOhms;
     std::array<Column, 2> m_columns{};
     std::array<Warning, 4> m_warnings{};
 };

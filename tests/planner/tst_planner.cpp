@@ -3,6 +3,7 @@
 // writer from the question as ledcalc-cli gets it, never typed in by hand.
 #include "CircuitPanel.h"
 #include "CodesPanel.h"
+#include "CombinePanel.h"
 #include "PlannerWindow.h"
 #include "bandpicker.h"
 #include "circuit.h"
@@ -12,6 +13,7 @@
 #include "decimalreader.h"
 #include "display.h"
 #include "enginelimits.h"
+#include "numbers.h"
 #include "report.h"
 #include "resistorcode.h"
 #include "resistorview.h"
@@ -40,6 +42,11 @@ namespace {
 QString qstr(const std::string &text)
 {
     return QString::fromStdString(text);
+}
+
+QString germanName(calc::Band band)
+{
+    return qstr(std::string(report::bandName(band, report::Language::German)));
 }
 
 calc::CircuitAnswer solved(const calc::CircuitTexts &texts)
@@ -133,6 +140,8 @@ private slots:
     void ringsFollowTolerance_data();
     void ringsFollowTolerance();
     void fitsTheScreen();
+    void combineExactValue_data();
+    void combineExactValue();
 
 private:
     void open(std::optional<PlannerWindow::Tab> tab = PlannerWindow::Tab::Circuit);
@@ -393,7 +402,8 @@ void TestPlanner::tabOrder_data()
                                               "ledTypeCombo",   "forwardEdit",   "forwardMinEdit",
                                               "forwardMaxEdit", "currentEdit",   "perStringSpin",
                                               "totalSpin",      "seriesCombo",   "toleranceEdit",
-                                              "maxCurrentEdit", "copyButton",    "copyJsonButton"};
+                                              "maxCurrentEdit", "combineButton", "copyButton",
+                                              "copyJsonButton"};
     QTest::newRow("Farbcode") << true << QStringList{"codeEdit",    "ringCountCombo", "ring1Picker",
                                                      "ring2Picker", "ring3Picker",    "ring4Picker",
                                                      "copyButton",  "copyJsonButton"};
@@ -978,7 +988,7 @@ void TestPlanner::ringsFollowTolerance()
     const auto names = [](const QList<int> &bands) {
         QStringList words;
         for (int b : bands)
-            words << planner::bandName(calc::Band(b));
+            words << germanName(calc::Band(b));
         return words;
     };
     open(PlannerWindow::Tab::Codes);
@@ -999,7 +1009,7 @@ void TestPlanner::ringsFollowTolerance()
                          ->parentWidget()
                          ->findChild<planner::ResistorView *>();
     QCOMPARE(resistor->bands().size(), 5);
-    QCOMPARE(resistor->bands().last().name, planner::bandName(calc::Band::Brown));
+    QCOMPARE(resistor->bands().last().name, germanName(calc::Band::Brown));
     w<QLineEdit>("toleranceEdit")->clear();
     w<QComboBox>("seriesCombo")->setCurrentText(QStringLiteral("E6"));
     QCOMPARE(resistor->bands().size(), 3);
@@ -1031,6 +1041,64 @@ void TestPlanner::fitsTheScreen()
             smallest.width() <= 683 && smallest.height() <= 384,
             qPrintable(QStringLiteral("%1 x %2").arg(smallest.width()).arg(smallest.height())));
     }
+}
+
+// Each string's exact resistor opens the tab "Kombination" on that value, to the last nano-ohm,
+// and the search for it runs; the button says which value it hands over.
+void TestPlanner::combineExactValue_data()
+{
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("block");  // which string length's button
+    QTest::addColumn<bool>("byKey"); // Alt+A instead of a click
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("name"); // the button's accessible name
+
+    QTest::newRow("whole value") << "20" << 0 << 0 << false << "505"
+                                 << "Exakten Wert 505 \u2126 aus Normwerten kombinieren";
+    QTest::newRow("by its mnemonic") << "20" << 0 << 0 << true << "505"
+                                     << "Exakten Wert 505 \u2126 aus Normwerten kombinieren";
+    QTest::newRow("rounded to the nano-ohm")
+        << "7" << 0 << 0 << false << "1442,857142857"
+        << "Exakten Wert 1,442857142857 k\u2126 aus Normwerten kombinieren";
+    QTest::newRow("second of two string lengths")
+        << "20" << 7 << 1 << false << "315"
+        << "3 LEDs je Strang, Exakten Wert 315 \u2126 aus Normwerten kombinieren";
+    QTest::newRow("past 64 bits of nano-ohms")
+        << "0,000001" << 0 << 0 << false << "10100000000"
+        << "Exakten Wert 10,1 G\u2126 aus Normwerten kombinieren";
+}
+
+void TestPlanner::combineExactValue()
+{
+    QFETCH(QString, current);
+    QFETCH(int, total);
+    QFETCH(int, block);
+    QFETCH(bool, byKey);
+    QFETCH(QString, target);
+    QFETCH(QString, name);
+    open();
+    w<QLineEdit>("currentEdit")->setText(current);
+    w<QSpinBox>("totalSpin")->setValue(total);
+    QList<QPushButton *> buttons;
+    for (QPushButton *b : m_window->findChildren<QPushButton *>(QStringLiteral("combineButton")))
+        if (b->isVisibleTo(m_window.get()))
+            buttons << b;
+    QVERIFY(block < buttons.size());
+    QPushButton *button = buttons[block];
+    QCOMPARE(button->accessibleName(), name);
+    if (byKey)
+        QTest::keyClick(m_window.get(), Qt::Key_A, Qt::AltModifier);
+    else
+        QTest::mouseClick(button, Qt::LeftButton);
+
+    QTRY_COMPARE(m_window->currentTab(), PlannerWindow::Tab::Combination);
+    QCOMPARE(m_window->findChild<QLineEdit *>(QStringLiteral("targetEdit"))->text(), target);
+    auto *combine =
+        static_cast<planner::CombinePanel *>(m_window->panel(PlannerWindow::Tab::Combination));
+    QTRY_VERIFY_WITH_TIMEOUT(!combine->searching(), 20000);
+    QVERIFY2(m_window->answerJson().startsWith(QStringLiteral("{\"input\":\"") + target + '"'),
+             qPrintable(m_window->answerJson().left(200)));
 }
 
 QTEST_MAIN(TestPlanner)
