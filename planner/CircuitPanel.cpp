@@ -116,6 +116,8 @@ CircuitPanel::CircuitPanel(QWidget *parent)
     results->addWidget(m_statusLine);
     results->addWidget(addBlock()); // a second one when needed
     m_totals = resultLabel(m_ui->circuitResults);
+    // Its sentence grows with the figures; wrapped, it never widens the results past the window.
+    m_totals->setWordWrap(true);
     results->addWidget(m_totals);
     results->addStretch();
     showStatus({});

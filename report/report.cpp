@@ -553,7 +553,8 @@ std::string prefixedText(const calc::Amount &amount, int unitExponent, std::stri
     }
     calc::Amount scaled = amount;
     scaled.exponent += unitExponent - prefix;
-    return amountText(scaled, language) + " " +
+    // A no-break space: a wrapped window line keeps each figure with its unit.
+    return amountText(scaled, language) + "\u00a0" +
            std::string(prefixes[static_cast<std::size_t>(prefix / 3 + 3)]) + std::string(unit);
 }
 
@@ -578,11 +579,12 @@ std::string totalsText(const calc::CircuitAnswer &answer, Language language)
         text += "; the supply delivers " + watts(*answer.supplyPower) + ", " +
                 watts(*answer.ledPower) + " of it to the LEDs and " + watts(*answer.totalPower) +
                 " to the resistors.";
-    if (answer.beyondHobbySupply)
-        text += german ? "\nAchtung: mehr Strom, als ein Bastelnetzteil liefert (" +
-                             hobbySupplyText(language) + ")."
-                       : "\nWarning: more current than a hobby supply delivers (" +
-                             hobbySupplyText(language) + ").";
+    if (answer.beyondHobbySupply) {
+        std::string most = hobbySupplyText(language);
+        most.replace(most.rfind(' '), 1, "\u00a0");
+        text += german ? "\nAchtung: mehr Strom, als ein Bastelnetzteil liefert (" + most + ")."
+                       : "\nWarning: more current than a hobby supply delivers (" + most + ").";
+    }
     return text;
 }
 

@@ -45,7 +45,8 @@ std::string batchErrorJson(long long line, std::string_view message);
 std::string totalsText(const calc::CircuitAnswer &answer, Language language);
 
 // An amount of a unit, given in 10^unitExponent of it (mA: -3), with the SI prefix that leaves
-// 1 to 999 before the separator, from nano to giga: "446,4 A", "892,9 mW".
+// 1 to 999 before the separator, from nano to giga: "446,4 A", "892,9 mW", a no-break space
+// (U+00A0) between number and unit.
 std::string prefixedText(const calc::Amount &amount, int unitExponent, std::string_view unit,
                          Language language);
 

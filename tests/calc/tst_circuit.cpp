@@ -705,27 +705,27 @@ void TestCircuit::prefixedText_data()
     QTest::addColumn<QString>("expected"); // German
 
     QTest::newRow("mA to A") << qint64(4464) << 2 << -3 << "A"
-                             << "446,4 A";
+                             << "446,4\u00a0A";
     QTest::newRow("mA stays") << qint64(8929) << -2 << -3 << "A"
-                              << "89,29 mA";
+                              << "89,29\u00a0mA";
     QTest::newRow("just below 1 A") << qint64(9999) << -1 << -3 << "A"
-                                    << "999,9 mA";
-    QTest::newRow("1 A") << qint64(1000) << 0 << -3 << "A"
-                         << "1 A";
+                                    << "999,9\u00a0mA";
+    QTest::newRow("1\u00a0A") << qint64(1000) << 0 << -3 << "A"
+                              << "1\u00a0A";
     QTest::newRow("mA to kA") << qint64(1000) << 3 << -3 << "A"
-                              << "1 kA";
+                              << "1\u00a0kA";
     QTest::newRow("W to kW") << qint64(1071) << 1 << 0 << "W"
-                             << "10,71 kW";
+                             << "10,71\u00a0kW";
     QTest::newRow("W to mW") << qint64(8929) << -4 << 0 << "W"
-                             << "892,9 mW";
+                             << "892,9\u00a0mW";
     QTest::newRow("W to micro") << qint64(1250) << -9 << 0 << "W"
-                                << "1,25 \u00b5W";
+                                << "1,25\u00a0\u00b5W";
     QTest::newRow("below nano") << qint64(1000) << -13 << 0 << "W"
-                                << "0,1 nW";
+                                << "0,1\u00a0nW";
     QTest::newRow("above giga") << qint64(1000) << 9 << 0 << "W"
-                                << "1000 GW";
+                                << "1000\u00a0GW";
     QTest::newRow("zero") << qint64(0) << 0 << -3 << "A"
-                          << "0 A";
+                          << "0\u00a0A";
 }
 
 void TestCircuit::prefixedText()
@@ -751,26 +751,29 @@ void TestCircuit::totalsText_data()
     QTest::addColumn<bool>("german");
     QTest::addColumn<QString>("expected");
 
-    // 5 strings of 4 white LEDs at 125/7 mA: 625/7 mA, 15/7 W from the supply, 1,25 W in the
-    // LEDs and 25/28 W in the resistors.
-    QTest::newRow("20 white LEDs")
-        << "supply=24 led=white total=20" << true
-        << "Alle Str\u00e4nge zusammen: 89,29 mA; das Netzteil liefert 2,143 W, davon 1,25 W an "
-           "die LEDs und 892,9 mW an die Widerst\u00e4nde.";
+    // 5 strings of 4 white LEDs at 125/7\u00a0mA: 625/7\u00a0mA, 15/7\u00a0W from the supply,
+    // 1,25\u00a0W in the LEDs and 25/28\u00a0W in the resistors.
+    QTest::newRow("20 white LEDs") << "supply=24 led=white total=20" << true
+                                   << "Alle Str\u00e4nge zusammen: 89,29\u00a0mA; das Netzteil "
+                                      "liefert 2,143\u00a0W, davon 1,25\u00a0W an "
+                                      "die LEDs und 892,9\u00a0mW an die Widerst\u00e4nde.";
     QTest::newRow("20 white LEDs, English")
         << "supply=24 led=white total=20" << false
-        << "All strings together: 89.29 mA; the supply delivers 2.143 W, 1.25 W of it to the LEDs "
-           "and 892.9 mW to the resistors.";
+        << "All strings together: 89.29\u00a0mA; the supply delivers 2.143\u00a0W, 1.25\u00a0W of "
+           "it to the LEDs "
+           "and 892.9\u00a0mW to the resistors.";
     QTest::newRow("100000 white LEDs")
         << "supply=24 led=white total=100000" << true
-        << "Alle Str\u00e4nge zusammen: 446,4 A; das Netzteil liefert 10,71 kW, davon 6,25 kW an "
-           "die LEDs und 4,464 kW an die Widerst\u00e4nde.\nAchtung: mehr Strom, als ein "
-           "Bastelnetzteil liefert (bis 10 A).";
+        << "Alle Str\u00e4nge zusammen: 446,4\u00a0A; das Netzteil liefert 10,71\u00a0kW, davon "
+           "6,25\u00a0kW an "
+           "die LEDs und 4,464\u00a0kW an die Widerst\u00e4nde.\nAchtung: mehr Strom, als ein "
+           "Bastelnetzteil liefert (bis 10\u00a0A).";
     QTest::newRow("100000 white LEDs, English")
         << "supply=24 led=white total=100000" << false
-        << "All strings together: 446.4 A; the supply delivers 10.71 kW, 6.25 kW of it to the "
-           "LEDs and 4.464 kW to the resistors.\nWarning: more current than a hobby supply "
-           "delivers (up to 10 A).";
+        << "All strings together: 446.4\u00a0A; the supply delivers 10.71\u00a0kW, 6.25\u00a0kW of "
+           "it to the "
+           "LEDs and 4.464\u00a0kW to the resistors.\nWarning: more current than a hobby supply "
+           "delivers (up to 10\u00a0A).";
     QTest::newRow("no value for a length")
         << "supply=24 led=white total=20 max=21" << true
         << "Alle Str\u00e4nge zusammen: \u2013 (nicht f\u00fcr jede L\u00e4nge ein Wert "
