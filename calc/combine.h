@@ -207,8 +207,10 @@ struct CombineReading
     ExactValue lowest, highest;        // the range the parts were drawn from
 };
 
-// Reads the texts by ledcalc-cli combine's rules (the window's fields take the same); the first
-// problem in the order of CombineTextProblemKind's fields as the command checks them. Ranges:
+// Reads the texts by ledcalc-cli combine's rules (the window's fields take the same), or the
+// first problem: target, series with stock, current with voltage, range, parts, top, then the
+// stock (at most limits::combineStockFileBytes, lines of limits::combineStockLineBytes) or the
+// series, tolerance, time limit, current, voltage. Ranges:
 // parts 1 ... limits::combineHighestParts, top 1 ... limits::combineHighestTop, tolerance
 // 0 <= t < limits::tolerancePercentBelow, time limit above 0 and at most
 // limits::combineLongestTimeLimitSeconds, current above 0 and at most
