@@ -220,10 +220,10 @@ void CombinePanel::sourceChanged()
     m_ui->stockEdit->setEnabled(stock);
     // Left empty, the range is the series' usual one or the stock's own.
     m_ui->lowestEdit->setPlaceholderText(
-        stock ? QStringLiteral("wie Bestand")
+        stock ? QStringLiteral("Bestand")
               : exactOhms(calc::ExactValue{calc::limits::combineDefaultLowestOhms, 0}));
     m_ui->highestEdit->setPlaceholderText(
-        stock ? QStringLiteral("wie Bestand")
+        stock ? QStringLiteral("Bestand")
               : exactOhms(calc::ExactValue{calc::limits::combineDefaultHighestOhms, 0}));
     m_ui->combineToleranceEdit->setPlaceholderText(
         stock ? QStringLiteral("%1").arg(calc::limits::combineStockTolerancePercent)
