@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <stop_token>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -140,6 +141,87 @@ enum class CombineProblem {
 // search early like the time limit.
 std::variant<CombineAnswer, CombineProblem> combine(const CombineQuestion &question,
                                                     std::stop_token stop = {});
+
+// The texts of a combination question as typed: empty = not given. Tolerance, current and
+// voltage may end in "%", "mA" and "V"; "," or "." is the separator.
+struct CombineTexts
+{
+    std::string target;
+    std::string series;               // "E1" ... "E192"; empty = E24 unless a stock is used
+    std::optional<std::string> stock; // the user's own list, one value a line, when used
+    std::string lowest, highest;      // empty: the series' usual range, or the stock's own
+    std::string parts, top;           // whole numbers
+    std::string tolerance;            // empty: the series', or 5 % for a stock
+    std::string timeLimit;            // seconds
+    std::string current, voltage;     // at most one of them
+};
+
+enum class CombineField {
+    Target,
+    Series,
+    Stock,
+    Lowest,
+    Highest,
+    Parts,
+    Top,
+    Tolerance,
+    TimeLimit,
+    Current,
+    Voltage
+};
+
+enum class CombineTextProblemKind {
+    Missing,       // the target is not given
+    NoResistance,  // not a resistance (code holds readResistance()'s problem)
+    NotAboveZero,  // a resistance of 0
+    TargetTooHigh, // above limits::combineHighestTargetOhms
+    MinAboveMax,   // both ends given, the lowest above the highest (field: Lowest)
+    UnknownName,   // no known series
+    NotANumber,    // not a decimal (with its unit), or for parts and top not a whole number
+    TooManyDigits, // more than limits::decimalDigits either side of the separator
+    OutOfRange,    // a number the field does not take
+    BothGiven,     // a series and a stock (field: Stock), a current and a voltage (Voltage)
+    StockTooLarge, // more than limits::combineStockFileBytes
+    LineTooLong,   // a stock line longer than limits::combineStockLineBytes
+    NoValue,       // a stock without any value
+    NoValueInRange // no value of the series or stock between the range's ends (field: Lowest)
+};
+
+struct CombineTextProblem
+{
+    CombineField field = CombineField::Target;
+    CombineTextProblemKind kind = CombineTextProblemKind::Missing;
+    CodeProblem code;  // NoResistance only
+    int line = 0;      // of the stock, 1-based; 0 for the other fields
+    std::string text;  // what the problem is about: the field's text or the stock's line
+    ExactValue lowest; // NoValueInRange: the range searched
+    ExactValue highest;
+    bool operator==(const CombineTextProblem &) const = default;
+};
+
+// A question read from its texts, with what a written answer names besides it.
+struct CombineReading
+{
+    CombineQuestion question;
+    std::optional<ValueSeries> series; // nullopt for a stock
+    ExactValue lowest, highest;        // the range the parts were drawn from
+};
+
+// Reads the texts by ledcalc-cli combine's rules (the window's fields take the same), or the
+// first problem: target, series with stock, current with voltage, range, parts, top, then the
+// stock (at most limits::combineStockFileBytes, lines of limits::combineStockLineBytes) or the
+// series, tolerance, time limit, current, voltage. Ranges:
+// parts 1 ... limits::combineHighestParts, top 1 ... limits::combineHighestTop, tolerance
+// 0 <= t < limits::tolerancePercentBelow, time limit above 0 and at most
+// limits::combineLongestTimeLimitSeconds, current above 0 and at most
+// limits::highestCurrentMilliamps, voltage above 0.
+std::variant<CombineReading, CombineTextProblem> readCombineQuestion(const CombineTexts &texts);
+
+// The sign of a - b for values of at least 0, exactly.
+int compareValues(const ExactValue &a, const ExactValue &b);
+
+// Line `number` (1-based) of a list, without its comment and the blanks around it.
+std::string_view valueListLine(std::string_view text, int number);
 
 // The number of series-parallel arrangements of k unlabelled parts (1, 2, 4, 10 for k = 1 ... 4).
 int arrangementCount(int parts);

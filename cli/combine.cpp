@@ -3,11 +3,9 @@
 // single one has.
 #include "combine.h"
 
-#include "codereport.h"
 #include "combinereport.h"
-#include "decimalreader.h"
-#include "eseries.h"
 #include "output.h"
+#include "wording.h"
 
 #include <CLI/CLI.hpp>
 
@@ -15,8 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <charconv>
-#include <optional>
+#include <array>
 #include <string>
 #include <variant>
 
@@ -32,85 +29,6 @@ int fail(std::string_view message)
 std::string quote(std::string_view text)
 {
     return "\"" + std::string(text) + "\"";
-}
-
-// A resistance as the code reader takes it, above 0; the message when it is none.
-std::variant<calc::ExactValue, std::string> resistance(std::string_view what, std::string_view text)
-{
-    const auto read = calc::readResistance(text);
-    if (const auto *problem = std::get_if<calc::CodeProblem>(&read)) {
-        using Kind = calc::CodeProblem::Kind;
-        switch (problem->kind) {
-        case Kind::InvalidUtf8:
-        case Kind::LetterCode:
-        case Kind::ToleranceLetter:
-        case Kind::OutOfRange:
-        case Kind::TooManyDigits:
-            return std::string(what) + ": " + report::codeProblemMessage(*problem);
-        default:
-            return std::string(what) + ": " + quote(text) +
-                   " is no resistance (expected a value in ohms or a letter code: 957, 4k7, "
-                   "4,7k, 1M, 0R47)";
-        }
-    }
-    const calc::ExactValue value = std::get<calc::ExactValue>(read);
-    if (value.digits <= 0)
-        return std::string(what) + ": " + quote(text) + " is not above 0";
-    return value;
-}
-
-// The sign of a - b for values above 0, exactly.
-int compare(const calc::ExactValue &a, const calc::ExactValue &b)
-{
-    const calc::ExactValue x = a.normalized();
-    const calc::ExactValue y = b.normalized();
-    const auto magnitude = [](const calc::ExactValue &v) {
-        return static_cast<int>(std::to_string(v.digits).size()) + v.exponent;
-    };
-    if (magnitude(x) != magnitude(y))
-        return magnitude(x) < magnitude(y) ? -1 : 1;
-    // Same leading power of ten: at most 19 digits apart, which 128 bits hold.
-    const int low = std::min(x.exponent, y.exponent);
-    __int128 left = x.digits;
-    __int128 right = y.digits;
-    for (int i = low; i < x.exponent; ++i)
-        left *= 10;
-    for (int i = low; i < y.exponent; ++i)
-        right *= 10;
-    return left < right ? -1 : (left > right ? 1 : 0);
-}
-
-// Line `number` (1-based) of the text, without its comment and the blanks around it.
-std::string_view lineOf(std::string_view text, int number)
-{
-    for (int i = 1; i < number; ++i)
-        text.remove_prefix(std::min(text.size(), text.find('\n') + 1));
-    std::string_view line = text.substr(0, text.find('\n'));
-    line = line.substr(0, line.find('#'));
-    const std::size_t start = line.find_first_not_of(" \t\r");
-    if (start == std::string_view::npos)
-        return {};
-    return line.substr(start, line.find_last_not_of(" \t\r") - start + 1);
-}
-
-// A whole number first ... last, written with digits only.
-std::optional<int> wholeNumber(std::string_view text, int first, int last)
-{
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
-        text.front() == '-' || value < first || value > last)
-        return std::nullopt;
-    return value;
-}
-
-// A decimal as the circuit reads it ("," or "."), in nanos of its unit.
-std::optional<std::int64_t> decimal(std::string_view text)
-{
-    const calc::DecimalReading reading = calc::readDecimal(text);
-    if (reading.status != calc::DecimalReading::Status::Ok)
-        return std::nullopt;
-    return reading.nanos;
 }
 
 // The user's own list: a regular file of limited size, read whole.
@@ -219,152 +137,34 @@ int runCombineCommand(int argc, char **argv)
     }
     const auto given = [&app](const char *name) { return app.get_option(name)->count() > 0; };
 
-    if (!given("TARGET"))
-        return fail("no TARGET given: the resistance to build, such as 957 or 4k7");
-    report::CombineSetting setting;
-    setting.input = target;
-    {
-        auto read = resistance("TARGET", target);
-        if (auto *message = std::get_if<std::string>(&read))
-            return fail(*message);
-        setting.target = std::get<calc::ExactValue>(read);
-    }
-    if (given("--series") && given("--stock"))
-        return fail("--series and --stock cannot both be given");
-    if (given("--current") && given("--voltage"))
-        return fail("--current and --voltage cannot both be given");
-    setting.lowest = {limits::combineDefaultLowestOhms, 0};
-    setting.highest = {limits::combineDefaultHighestOhms, 0};
-    if (given("--min")) {
-        auto read = resistance("--min", lowest);
-        if (auto *message = std::get_if<std::string>(&read))
-            return fail(*message);
-        setting.lowest = std::get<calc::ExactValue>(read);
-    }
-    if (given("--max")) {
-        auto read = resistance("--max", highest);
-        if (auto *message = std::get_if<std::string>(&read))
-            return fail(*message);
-        setting.highest = std::get<calc::ExactValue>(read);
-    }
-    // With one of them left out, a range that holds nothing is named as such below.
-    if (given("--min") && given("--max") && compare(setting.lowest, setting.highest) > 0)
-        return fail("--min " + quote(lowest) + " is above --max " + quote(highest));
-    if (given("--parts")) {
-        const auto read = wholeNumber(parts, 1, limits::combineHighestParts);
-        if (!read)
-            return fail("--parts " + quote(parts) + ": expected a whole number from 1 to " +
-                        std::to_string(limits::combineHighestParts));
-        setting.maxParts = *read;
-    }
-    if (given("--top")) {
-        const auto read = wholeNumber(top, 1, limits::combineHighestTop);
-        if (!read)
-            return fail("--top " + quote(top) + ": expected a whole number from 1 to " +
-                        std::to_string(limits::combineHighestTop));
-        setting.top = *read;
-    }
-
-    calc::CombineQuestion question;
+    calc::CombineTexts texts;
+    texts.target = target;
+    texts.series = series;
+    texts.lowest = lowest;
+    texts.highest = highest;
+    texts.parts = parts;
+    texts.top = top;
+    texts.tolerance = tolerance;
+    texts.timeLimit = timeLimit;
+    texts.current = current;
+    texts.voltage = voltage;
     if (given("--stock")) {
-        std::string text;
-        if (const std::string problem = readStockFile(stock, text); !problem.empty())
-            return fail(problem);
-        // Each line bounded, so that a message quotes no page of text.
-        int number = 1;
-        std::size_t start = 0;
-        while (start <= text.size()) {
-            const std::size_t end = std::min(text.find('\n', start), text.size());
-            if (end - start > static_cast<std::size_t>(limits::combineStockLineBytes))
-                return fail("--stock " + quote(stock) + " line " + std::to_string(number) +
-                            ": longer than " + std::to_string(limits::combineStockLineBytes) +
-                            " bytes");
-            start = end + 1;
-            ++number;
+        // Refused together with a series before the file is touched.
+        if (given("--series"))
+            texts.stock = std::string();
+        else {
+            std::string text;
+            if (const std::string problem = readStockFile(stock, text); !problem.empty())
+                return fail(problem);
+            texts.stock = std::move(text);
         }
-        const auto list = calc::readValueList(text);
-        if (const auto *problem = std::get_if<calc::ValueListProblem>(&list)) {
-            const std::string line =
-                "--stock " + quote(stock) + " line " + std::to_string(problem->line);
-            const auto read = resistance(line, lineOf(text, problem->line));
-            return fail(std::holds_alternative<std::string>(read) ? std::get<std::string>(read)
-                                                                  : line + ": no resistance");
-        }
-        // A list's own values are the range unless --min or --max narrow it: the defaults of
-        // a series would drop a drawer's 0,47 ohms unasked.
-        const auto &listed = std::get<std::vector<calc::ExactValue>>(list);
-        if (listed.empty())
-            return fail("--stock " + quote(stock) + ": no value in it");
-        const auto order = [](const calc::ExactValue &a, const calc::ExactValue &b) {
-            return compare(a, b) < 0;
-        };
-        if (!given("--min"))
-            setting.lowest = *std::min_element(listed.begin(), listed.end(), order);
-        if (!given("--max"))
-            setting.highest = *std::max_element(listed.begin(), listed.end(), order);
-        for (const calc::ExactValue &value : listed) {
-            if (compare(value, setting.lowest) >= 0 && compare(value, setting.highest) <= 0)
-                question.values.push_back(value);
-        }
-        if (question.values.empty())
-            return fail("--stock " + quote(stock) + ": no value in the range of --min and --max");
-        setting.tolerance = std::int64_t{limits::combineStockTolerancePercent} * 1'000'000'000;
-    } else {
-        calc::ValueSeries chosen = calc::ValueSeries::E24;
-        if (given("--series")) {
-            const auto named = calc::valueSeriesByName(series);
-            if (!named)
-                return fail("--series " + quote(series) +
-                            ": expected E1, E3, E6, E12, E24, E48, E96 or E192");
-            chosen = *named;
-        }
-        setting.series = chosen;
-        question.values = calc::seriesValues(chosen, setting.lowest, setting.highest);
-        if (question.values.empty())
-            return fail("no " + std::string(calc::valueSeriesName(chosen)) +
-                        " value lies between --min and --max");
-        setting.tolerance = calc::valueSeriesTolerance(chosen);
     }
-    if (given("--tolerance")) {
-        const auto read = decimal(tolerance);
-        if (!read || *read < 0 ||
-            *read >= std::int64_t{limits::tolerancePercentBelow} * 1'000'000'000)
-            return fail("--tolerance " + quote(tolerance) +
-                        ": expected a percentage from 0 to below " +
-                        std::to_string(limits::tolerancePercentBelow));
-        setting.tolerance = *read;
-    }
-    if (given("--time-limit")) {
-        const auto read = decimal(timeLimit);
-        if (!read || *read <= 0 ||
-            *read > std::int64_t{limits::combineLongestTimeLimitSeconds} * 1'000'000'000)
-            return fail("--time-limit " + quote(timeLimit) +
-                        ": expected seconds above 0 and at most " +
-                        std::to_string(limits::combineLongestTimeLimitSeconds));
-        question.timeLimit = std::chrono::nanoseconds(*read);
-    }
-    if (given("--current")) {
-        const auto read = decimal(current);
-        if (!read || *read <= 0 ||
-            *read > std::int64_t{limits::highestCurrentMilliamps} * 1'000'000'000)
-            return fail("--current " + quote(current) + ": expected mA above 0 and at most " +
-                        std::to_string(limits::highestCurrentMilliamps));
-        setting.drive = calc::CombineDrive{calc::CombineDrive::Kind::Current, *read};
-    }
-    if (given("--voltage")) {
-        const auto read = decimal(voltage);
-        if (!read || *read <= 0)
-            return fail("--voltage " + quote(voltage) +
-                        ": expected volts above 0, at most 9 digits either side of the "
-                        "separator");
-        setting.drive = calc::CombineDrive{calc::CombineDrive::Kind::Voltage, *read};
-    }
-
-    question.target = setting.target;
-    question.maxParts = setting.maxParts;
-    question.top = setting.top;
-    question.tolerance = setting.tolerance;
-    question.drive = setting.drive;
+    const auto read = calc::readCombineQuestion(texts);
+    if (const auto *problem = std::get_if<calc::CombineTextProblem>(&read))
+        return fail(report::problemText(*problem, texts, report::Language::English, stock));
+    const auto &reading = std::get<calc::CombineReading>(read);
+    const report::CombineSetting setting = report::combineSetting(reading, target);
+    const calc::CombineQuestion &question = reading.question;
     const auto answer = calc::combine(question);
     if (const auto *problem = std::get_if<calc::CombineProblem>(&answer))
         return fail(report::combineProblemMessage(*problem));

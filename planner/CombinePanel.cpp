@@ -5,9 +5,11 @@
 #include "decimalreader.h"
 #include "display.h"
 #include "eseries.h"
+#include "fieldmark.h"
 #include "networkview.h"
 #include "report.h"
 #include "ui_CombinePanel.h"
+#include "wording.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,122 +20,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
+#include <string>
 
 namespace planner {
 
 namespace {
 
-using Field = CombineFieldProblem::Field;
-
 constexpr std::int64_t nano = 1'000'000'000;
-
-// Red that keeps its contrast on the edit's base, light or dark.
-QColor refusedColour(const QPalette &palette)
-{
-    return palette.color(QPalette::Base).lightness() < 128 ? QColor(255, 120, 120)
-                                                           : QColor(192, 0, 0);
-}
-
-// A tooltip that quotes the user's text must show it as text, never as markup.
-QString plainToolTip(const QString &text)
-{
-    return QStringLiteral("<p style='white-space:pre-wrap'>") + text.toHtmlEscaped() +
-           QStringLiteral("</p>");
-}
-
-void markField(QWidget *field, const QString &problem)
-{
-    field->setAccessibleDescription(problem);
-    if (problem.isEmpty()) {
-        field->setPalette(QPalette()); // the window's again, and it follows a theme change
-        field->setToolTip(QString());
-        return;
-    }
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Text, refusedColour(palette));
-    field->setPalette(palette);
-    field->setToolTip(plainToolTip(problem));
-}
-
-// The user's word in a message: quoted and cut short, so a pasted page makes a short line.
-QString quoted(std::string_view word)
-{
-    QString text = qstr(word);
-    if (text.size() > 30)
-        text = text.left(29) + QStringLiteral("\u2026");
-    return QStringLiteral("\u201E") + text + QStringLiteral("\u201C");
-}
-
-QString resistanceProblemText(const calc::CodeProblem &problem, std::string_view text)
-{
-    using K = calc::CodeProblem::Kind;
-    switch (problem.kind) {
-    case K::Empty:
-        return QStringLiteral("Bitte einen Wert eingeben");
-    case K::InvalidUtf8:
-        return QStringLiteral("Der Text enth\u00E4lt ung\u00FCltige Zeichen");
-    case K::TooManyDigits:
-        return QStringLiteral("Zu viele g\u00FCltige Stellen");
-    case K::OutOfRange:
-        return QStringLiteral("%1 liegt au\u00DFerhalb der lesbaren Werte (0,001 \u2126 bis "
-                              "unter 1000 T\u2126)")
-            .arg(quoted(text));
-    default:
-        break;
-    }
-    return QStringLiteral("%1 ist kein Widerstandswert \u2013 bitte z. B. 957, 4k7, 4,7k oder "
-                          "0R47 eingeben")
-        .arg(quoted(text));
-}
-
-calc::Nanos nanoOhms(const calc::ExactValue &value)
-{
-    calc::Nanos n = value.digits;
-    for (int e = value.exponent + 9; e > 0; --e)
-        n *= 10;
-    for (int e = value.exponent + 9; e < 0; ++e)
-        n /= 10;
-    return n;
-}
 
 QString exactOhms(const calc::ExactValue &value)
 {
-    return qstr(report::ohmsText(nanoOhms(value), report::Language::German));
-}
-
-// A value read from a field, or the problem that field has.
-std::variant<calc::ExactValue, CombineFieldProblem> resistance(const std::string &text, Field field)
-{
-    auto read = calc::readResistance(text);
-    if (auto *problem = std::get_if<calc::CodeProblem>(&read))
-        return CombineFieldProblem{field, resistanceProblemText(*problem, text)};
-    return std::get<calc::ExactValue>(read);
-}
-
-// A number in nanos with its unit allowed at the end, or the field's problem.
-std::variant<std::int64_t, CombineFieldProblem> number(std::string text, std::string_view unit,
-                                                       Field field, const QString &example)
-{
-    while (!text.empty() && text.back() == ' ')
-        text.pop_back();
-    if (text.ends_with(unit))
-        text.resize(text.size() - unit.size());
-    while (!text.empty() && text.back() == ' ')
-        text.pop_back();
-    const calc::DecimalReading reading = calc::readDecimal(text);
-    switch (reading.status) {
-    case calc::DecimalReading::Status::Ok:
-        return reading.nanos;
-    case calc::DecimalReading::Status::TooManyDigits:
-        return CombineFieldProblem{
-            field, QStringLiteral("H\u00F6chstens 9 Stellen vor und nach dem Komma")};
-    case calc::DecimalReading::Status::NotANumber:
-        break;
-    }
-    return CombineFieldProblem{
-        field,
-        QStringLiteral("Keine g\u00FCltige Zahl \u2013 bitte z. B. %1 eingeben").arg(example)};
+    return qstr(report::ohmsText(value, report::Language::German));
 }
 
 // Four significant digits, as the copied table rounds: "956,5", "0,04998".
@@ -201,162 +98,29 @@ QList<BandPaint> partBands(const calc::ExactValue &value, std::int64_t tolerance
     return {};
 }
 
-CombineFieldProblem engineProblem(calc::CombineProblem problem, bool stock)
+// The field an answer the engine refused points to.
+calc::CombineField engineField(calc::CombineProblem problem, bool stock)
 {
     using P = calc::CombineProblem;
     switch (problem) {
-    case P::TargetOutOfRange:
-        break;
     case P::NoValues:
-        return {stock ? Field::Stock : Field::Lowest,
-                stock ? QStringLiteral("Bitte mindestens einen Wert eingeben, einen je Zeile")
-                      : QStringLiteral("Im Bereich liegt kein Wert der Reihe")};
     case P::TooManyValues:
-        return {stock ? Field::Stock : Field::Lowest,
-                QStringLiteral("H\u00F6chstens %1 verschiedene Werte")
-                    .arg(calc::limits::combineMostValues)};
+        return stock ? calc::CombineField::Stock : calc::CombineField::Lowest;
     case P::PartsOutOfRange:
-        return {Field::Count,
-                QStringLiteral("1 bis %1 Widerst\u00E4nde").arg(calc::limits::combineHighestParts)};
+        return calc::CombineField::Parts;
     case P::ToleranceOutOfRange:
-        return {Field::Tolerance, QStringLiteral("Mindestens 0 und weniger als 100 %")};
+        return calc::CombineField::Tolerance;
     case P::DriveOutOfRange:
-        return {Field::Current, QStringLiteral("Mehr als 0 und h\u00F6chstens %1 mA")
-                                    .arg(calc::limits::highestCurrentMilliamps)};
+        return calc::CombineField::Current;
+    case P::TargetOutOfRange:
     case P::TopOutOfRange:
     case P::TimeLimitOutOfRange:
         break;
     }
-    return {Field::Target, QStringLiteral("Mehr als 0 und h\u00F6chstens %1")
-                               .arg(approxOhms(double(calc::limits::combineHighestTargetOhms))
-                                        .replace(QChar(0xA0), QLatin1Char(' ')))};
+    return calc::CombineField::Target;
 }
 
 } // namespace
-
-std::variant<CombineAsked, CombineFieldProblem> readCombineTexts(const CombineTexts &t)
-{
-    namespace limits = calc::limits;
-    CombineAsked asked;
-    report::CombineSetting &setting = asked.setting;
-    calc::CombineQuestion &q = asked.question;
-    if (t.target.empty())
-        return CombineFieldProblem{Field::Target, QStringLiteral("Bitte einen Zielwert eingeben")};
-    setting.input = t.target;
-    auto target = resistance(t.target, Field::Target);
-    if (auto *p = std::get_if<CombineFieldProblem>(&target))
-        return *p;
-    setting.target = std::get<calc::ExactValue>(target);
-    if (setting.target.digits <= 0 ||
-        nanoOhms(setting.target) > calc::Nanos(limits::combineHighestTargetOhms) * nano)
-        return engineProblem(calc::CombineProblem::TargetOutOfRange, false);
-
-    setting.lowest = {limits::combineDefaultLowestOhms, 0};
-    setting.highest = {limits::combineDefaultHighestOhms, 0};
-    for (auto [text, field, value] : {std::tuple{&t.lowest, Field::Lowest, &setting.lowest},
-                                      std::tuple{&t.highest, Field::Highest, &setting.highest}}) {
-        if (text->empty())
-            continue;
-        auto read = resistance(*text, field);
-        if (auto *p = std::get_if<CombineFieldProblem>(&read))
-            return *p;
-        *value = std::get<calc::ExactValue>(read);
-        if (value->digits <= 0)
-            return CombineFieldProblem{field, QStringLiteral("Mehr als 0 \u2126")};
-    }
-    if (nanoOhms(setting.lowest) > nanoOhms(setting.highest))
-        return CombineFieldProblem{Field::Lowest,
-                                   QStringLiteral("Das Minimum liegt \u00FCber dem Maximum")};
-    setting.maxParts = std::clamp(t.parts, 1, limits::combineHighestParts);
-
-    const std::optional<calc::ValueSeries> series = calc::valueSeriesByName(t.series);
-    if (series) {
-        setting.series = *series;
-        q.values = calc::seriesValues(*series, setting.lowest, setting.highest);
-        if (q.values.empty())
-            return CombineFieldProblem{
-                Field::Lowest,
-                QStringLiteral("Zwischen %1 und %2 liegt kein Wert der Reihe %3")
-                    .arg(exactOhms(setting.lowest), exactOhms(setting.highest), qstr(t.series))};
-        setting.tolerance = calc::valueSeriesTolerance(*series);
-    } else {
-        // The bounds of a stock file, so that the window takes what ledcalc-cli takes.
-        if (t.stock.size() > std::size_t(limits::combineStockFileBytes))
-            return CombineFieldProblem{
-                Field::Stock,
-                QStringLiteral("H\u00F6chstens %1 Bytes").arg(limits::combineStockFileBytes)};
-        int number = 1;
-        for (std::size_t start = 0; start <= t.stock.size(); ++number) {
-            const std::size_t end = std::min(t.stock.find('\n', start), t.stock.size());
-            if (end - start > std::size_t(limits::combineStockLineBytes))
-                return CombineFieldProblem{Field::Stock,
-                                           QStringLiteral("Zeile %1: l\u00E4nger als %2 Bytes")
-                                               .arg(number)
-                                               .arg(limits::combineStockLineBytes)};
-            start = end + 1;
-        }
-        auto read = calc::readValueList(t.stock);
-        if (auto *p = std::get_if<calc::ValueListProblem>(&read)) {
-            // The line as typed, for the message.
-            std::string_view text = t.stock;
-            for (int line = 1; line < p->line; ++line)
-                text.remove_prefix(std::min(text.size(), text.find('\n') + 1));
-            text = text.substr(0, text.find('\n'));
-            text = text.substr(0, text.find('#'));
-            const std::size_t first = text.find_first_not_of(" \t\r");
-            text = first == text.npos
-                       ? std::string_view()
-                       : text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-            const bool zero =
-                p->problem.kind == calc::CodeProblem::Kind::NotACode && p->problem.word.empty();
-            return CombineFieldProblem{
-                Field::Stock, QStringLiteral("Zeile %1: %2")
-                                  .arg(p->line)
-                                  .arg(zero ? QStringLiteral("Der Wert muss gr\u00F6\u00DFer als "
-                                                             "0 sein")
-                                            : resistanceProblemText(p->problem, text))};
-        }
-        const auto values = std::get<std::vector<calc::ExactValue>>(std::move(read));
-        if (values.empty())
-            return engineProblem(calc::CombineProblem::NoValues, true);
-        for (const calc::ExactValue &value : values)
-            if (nanoOhms(value) >= nanoOhms(setting.lowest) &&
-                nanoOhms(value) <= nanoOhms(setting.highest))
-                q.values.push_back(value);
-        if (q.values.empty())
-            return CombineFieldProblem{
-                Field::Lowest, QStringLiteral("Kein Wert des Bestands liegt zwischen %1 "
-                                              "und %2")
-                                   .arg(exactOhms(setting.lowest), exactOhms(setting.highest))};
-        setting.tolerance = std::int64_t{limits::combineStockTolerancePercent} * nano;
-    }
-
-    if (!t.tolerance.empty()) {
-        auto read = number(t.tolerance, "%", Field::Tolerance, QStringLiteral("5 oder 0,5"));
-        if (auto *p = std::get_if<CombineFieldProblem>(&read))
-            return *p;
-        setting.tolerance = std::get<std::int64_t>(read);
-        if (setting.tolerance < 0 ||
-            setting.tolerance >= std::int64_t{limits::tolerancePercentBelow} * nano)
-            return engineProblem(calc::CombineProblem::ToleranceOutOfRange, !series);
-    }
-    if (!t.current.empty()) {
-        auto read = number(t.current, "mA", Field::Current, QStringLiteral("20 oder 2,5"));
-        if (auto *p = std::get_if<CombineFieldProblem>(&read))
-            return *p;
-        const std::int64_t current = std::get<std::int64_t>(read);
-        if (current <= 0 || current > std::int64_t{limits::highestCurrentMilliamps} * nano)
-            return engineProblem(calc::CombineProblem::DriveOutOfRange, !series);
-        setting.drive = calc::CombineDrive{calc::CombineDrive::Kind::Current, current};
-    }
-
-    q.target = setting.target;
-    q.maxParts = setting.maxParts;
-    q.top = setting.top;
-    q.tolerance = setting.tolerance;
-    q.drive = setting.drive;
-    return asked;
-}
 
 CombinePanel::CombinePanel(QWidget *parent)
     : Panel(parent), m_ui(std::make_unique<Ui::CombinePanel>())
@@ -369,6 +133,7 @@ CombinePanel::CombinePanel(QWidget *parent)
         m_ui->sourceCombo->addItem(qstr(calc::valueSeriesName(s)), qstr(calc::valueSeriesName(s)));
     m_ui->sourceCombo->addItem(QStringLiteral("eigener Bestand"), QString());
     m_ui->partsSpin->setRange(1, calc::limits::combineHighestParts);
+    m_ui->partsSpin->setValue(calc::limits::combineDefaultParts);
 
     // Inputs take what their values need; the networks get the rest of the width.
     const int numberWidth = fontMetrics().horizontalAdvance(QStringLiteral("000,000 k")) + 14;
@@ -433,15 +198,16 @@ CombinePanel::~CombinePanel()
     m_pool.waitForDone();
 }
 
-CombineTexts CombinePanel::texts() const
+calc::CombineTexts CombinePanel::texts() const
 {
-    CombineTexts t;
+    calc::CombineTexts t;
     t.target = utf8(m_ui->targetEdit->text().trimmed());
     t.series = utf8(m_ui->sourceCombo->currentData().toString());
-    t.stock = utf8(m_ui->stockEdit->toPlainText());
+    if (t.series.empty())
+        t.stock = utf8(m_ui->stockEdit->toPlainText());
     t.lowest = utf8(m_ui->lowestEdit->text().trimmed());
     t.highest = utf8(m_ui->highestEdit->text().trimmed());
-    t.parts = m_ui->partsSpin->value();
+    t.parts = std::to_string(m_ui->partsSpin->value());
     t.tolerance = utf8(m_ui->combineToleranceEdit->text().trimmed());
     t.current = utf8(m_ui->combineCurrentEdit->text().trimmed());
     return t;
@@ -452,6 +218,13 @@ void CombinePanel::sourceChanged()
 {
     const bool stock = m_ui->sourceCombo->currentData().toString().isEmpty();
     m_ui->stockEdit->setEnabled(stock);
+    // Left empty, the range is the series' usual one or the stock's own.
+    m_ui->lowestEdit->setPlaceholderText(
+        stock ? QStringLiteral("Bestand")
+              : exactOhms(calc::ExactValue{calc::limits::combineDefaultLowestOhms, 0}));
+    m_ui->highestEdit->setPlaceholderText(
+        stock ? QStringLiteral("Bestand")
+              : exactOhms(calc::ExactValue{calc::limits::combineDefaultHighestOhms, 0}));
     m_ui->combineToleranceEdit->setPlaceholderText(
         stock ? QStringLiteral("%1").arg(calc::limits::combineStockTolerancePercent)
               : QStringLiteral("wie Reihe"));
@@ -491,22 +264,28 @@ void CombinePanel::combine(const calc::ExactValue &ohms)
     recompute();
 }
 
-QWidget *CombinePanel::fieldWidget(Field field) const
+QWidget *CombinePanel::fieldWidget(calc::CombineField field) const
 {
+    using F = calc::CombineField;
     switch (field) {
-    case Field::Target:
+    case F::Target:
         return m_ui->targetEdit;
-    case Field::Stock:
+    case F::Series:
+        return m_ui->sourceCombo;
+    case F::Stock:
         return m_ui->stockEdit;
-    case Field::Lowest:
+    case F::Lowest:
         return m_ui->lowestEdit;
-    case Field::Highest:
+    case F::Highest:
         return m_ui->highestEdit;
-    case Field::Count:
+    case F::Parts:
+    case F::Top:
         return m_ui->partsSpin;
-    case Field::Tolerance:
+    case F::Tolerance:
         return m_ui->combineToleranceEdit;
-    case Field::Current:
+    case F::TimeLimit:
+    case F::Current:
+    case F::Voltage:
         break;
     }
     return m_ui->combineCurrentEdit;
@@ -521,19 +300,27 @@ void CombinePanel::start()
     m_stop = std::stop_source();
     const quint64 generation = ++m_generation;
 
-    for (Field f : {Field::Target, Field::Stock, Field::Lowest, Field::Highest, Field::Count,
-                    Field::Tolerance, Field::Current})
-        markField(fieldWidget(f), QString());
-    const CombineTexts texts = this->texts();
-    auto read = readCombineTexts(texts);
-    if (auto *problem = std::get_if<CombineFieldProblem>(&read)) {
+    for (QWidget *field :
+         std::initializer_list<QWidget *>{m_ui->targetEdit, m_ui->sourceCombo, m_ui->stockEdit,
+                                          m_ui->lowestEdit, m_ui->highestEdit, m_ui->partsSpin,
+                                          m_ui->combineToleranceEdit, m_ui->combineCurrentEdit})
+        markField(field, QString());
+    const calc::CombineTexts texts = this->texts();
+    const auto read = calc::readCombineQuestion(texts);
+    if (const auto *problem = std::get_if<calc::CombineTextProblem>(&read)) {
         m_running = false;
         m_busyMark->stop();
-        showProblem(*problem);
+        showProblem(fieldWidget(problem->field),
+                    qstr(report::problemText(*problem, texts, report::Language::German)));
         emit searched();
         return;
     }
-    CombineAsked asked = std::get<CombineAsked>(std::move(read));
+    const auto &reading = std::get<calc::CombineReading>(read);
+    struct Asked
+    {
+        report::CombineSetting setting;
+        calc::CombineQuestion question;
+    } asked{report::combineSetting(reading, texts.target), reading.question};
     m_running = true;
     m_current = false;
     emit answerChanged(false);
@@ -545,7 +332,7 @@ void CombinePanel::start()
             [this, generation, asked, result = std::move(result)] {
                 if (generation != m_generation)
                     return; // a later search is on its way
-                m_answered = asked;
+                m_answered = asked.setting;
                 finished(result);
             },
             Qt::QueuedConnection);
@@ -558,7 +345,8 @@ void CombinePanel::finished(const Result &result)
     m_busyMark->stop();
     m_note->hide();
     if (auto *problem = std::get_if<calc::CombineProblem>(&result)) {
-        showProblem(engineProblem(*problem, !m_answered.setting.series));
+        showProblem(fieldWidget(engineField(*problem, !m_answered.series)),
+                    qstr(report::problemText(*problem, report::Language::German)));
     } else {
         m_answer = std::get<calc::CombineAnswer>(result);
         showAnswer();
@@ -573,10 +361,10 @@ void CombinePanel::markOutOfDate(bool outOfDate)
             w->setEnabled(!outOfDate);
 }
 
-void CombinePanel::showProblem(const CombineFieldProblem &problem)
+void CombinePanel::showProblem(QWidget *field, const QString &message)
 {
-    markField(fieldWidget(problem.field), problem.message);
-    m_status->setText(problem.message);
+    markField(field, message);
+    m_status->setText(message);
     m_status->parentWidget()->show();
     m_note->hide();
     m_current = false;
@@ -601,7 +389,7 @@ void CombinePanel::showAnswer()
         delete item->widget();
         delete item;
     }
-    const report::CombineSetting &setting = m_answered.setting;
+    const report::CombineSetting &setting = m_answered;
     const QString tolerance =
         qstr(calc::decimalText(setting.tolerance, 9)).replace(QLatin1Char('.'), QLatin1Char(','));
     for (int count = 1; count <= setting.maxParts; ++count) {
@@ -671,14 +459,14 @@ QString CombinePanel::answerText() const
 {
     if (!m_current || !m_answer)
         return {};
-    return qstr(report::combineTextReport(m_answered.setting, *m_answer, report::Language::German));
+    return qstr(report::combineTextReport(m_answered, *m_answer, report::Language::German));
 }
 
 QString CombinePanel::answerJson() const
 {
     if (!m_current || !m_answer)
         return {};
-    return qstr(report::combineJsonReport(m_answered.setting, *m_answer));
+    return qstr(report::combineJsonReport(m_answered, *m_answer));
 }
 
 void CombinePanel::restoreSettings(QSettings &s)

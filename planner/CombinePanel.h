@@ -10,7 +10,6 @@
 #include <memory>
 #include <optional>
 #include <stop_token>
-#include <string>
 #include <variant>
 
 namespace Ui {
@@ -22,37 +21,6 @@ class QVBoxLayout;
 
 namespace planner {
 
-// The texts of a combination as typed: empty = not given (the range then spans the series'
-// usual values, the tolerance is the series' or the stock's).
-struct CombineTexts
-{
-    std::string target;
-    std::string series; // "E1" ... "E192"; empty for the user's own stock
-    std::string stock;  // one value a line
-    std::string lowest, highest;
-    int parts = calc::limits::combineDefaultParts;
-    std::string tolerance; // percent, "%" allowed
-    std::string current;   // milliamps, "mA" allowed
-};
-
-// The field a problem is in, and what is wrong with it.
-struct CombineFieldProblem
-{
-    enum class Field { Target, Stock, Lowest, Highest, Count, Tolerance, Current };
-    Field field = Field::Target;
-    QString message; // German, plain text
-};
-
-// What the texts ask: the question for the engine and the setting the writer names.
-struct CombineAsked
-{
-    report::CombineSetting setting;
-    calc::CombineQuestion question;
-};
-
-// The texts read by ledcalc-cli combine's rules, or the first problem in them.
-std::variant<CombineAsked, CombineFieldProblem> readCombineTexts(const CombineTexts &t);
-
 // "Kombination": a value no single standard resistor has, made of two to four of them. The
 // search runs on a thread of its own, so the window stays responsive for E192 with four parts;
 // an answer for fields that have changed since it began is thrown away.
@@ -63,8 +31,8 @@ public:
     explicit CombinePanel(QWidget *parent = nullptr);
     ~CombinePanel() override;
 
-    Ui::CombinePanel *ui() const { return m_ui.get(); }
-    CombineTexts texts() const;
+    // The texts of the question as the fields hold them.
+    calc::CombineTexts texts() const;
 
     QString answerText() const override;
     QString answerJson() const override;
@@ -92,10 +60,10 @@ private:
     void sourceChanged();
     void start();
     void finished(const Result &result);
-    void showProblem(const CombineFieldProblem &problem);
+    void showProblem(QWidget *field, const QString &message);
     void showAnswer();
     void markOutOfDate(bool outOfDate);
-    QWidget *fieldWidget(CombineFieldProblem::Field field) const;
+    QWidget *fieldWidget(calc::CombineField field) const;
 
     std::unique_ptr<Ui::CombinePanel> m_ui;
     QTimer *m_debounce = nullptr;
@@ -112,7 +80,7 @@ private:
 
     // The last good answer and the question it answers; kept, marked, while a field is wrong.
     std::optional<calc::CombineAnswer> m_answer;
-    CombineAsked m_answered;
+    report::CombineSetting m_answered;
     bool m_current = false;
 };
 

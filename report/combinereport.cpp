@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "combinereport.h"
 
+#include "wording.h"
+
 #include "codereport.h"
 #include "enginelimits.h"
 
@@ -231,30 +233,22 @@ std::string combineTextReport(const CombineSetting &setting, const calc::Combine
 
 std::string combineProblemMessage(calc::CombineProblem problem)
 {
-    using calc::CombineProblem;
-    namespace limits = calc::limits;
-    switch (problem) {
-    case CombineProblem::TargetOutOfRange:
-        return "TARGET must be above 0 and at most 1 T\u2126";
-    case CombineProblem::NoValues:
-        return "no value of the series or list lies in the range of --min and --max";
-    case CombineProblem::TooManyValues:
-        return "more than " + std::to_string(limits::combineMostValues) +
-               " values to draw from; narrow --min and --max";
-    case CombineProblem::PartsOutOfRange:
-        return "--parts must be 1 to " + std::to_string(limits::combineHighestParts);
-    case CombineProblem::TopOutOfRange:
-        return "--top must be 1 to " + std::to_string(limits::combineHighestTop);
-    case CombineProblem::ToleranceOutOfRange:
-        return "--tolerance must be at least 0 and below " +
-               std::to_string(limits::tolerancePercentBelow) + " %";
-    case CombineProblem::DriveOutOfRange:
-        return "--current and --voltage must be above 0";
-    case CombineProblem::TimeLimitOutOfRange:
-        return "--time-limit must be above 0 and at most " +
-               std::to_string(limits::combineLongestTimeLimitSeconds) + " seconds";
-    }
-    return {};
+    return problemText(problem, Language::English);
+}
+
+CombineSetting combineSetting(const calc::CombineReading &reading, std::string_view input)
+{
+    CombineSetting setting;
+    setting.input = std::string(input);
+    setting.target = reading.question.target;
+    setting.series = reading.series;
+    setting.lowest = reading.lowest;
+    setting.highest = reading.highest;
+    setting.maxParts = reading.question.maxParts;
+    setting.top = reading.question.top;
+    setting.tolerance = reading.question.tolerance;
+    setting.drive = reading.question.drive;
+    return setting;
 }
 
 } // namespace report

@@ -40,4 +40,7 @@ std::string combineTextReport(const CombineSetting &setting, const calc::Combine
 // What is wrong, as one English line without a full stop.
 std::string combineProblemMessage(calc::CombineProblem problem);
 
+// The setting of a question read from its texts; input is the target as typed.
+CombineSetting combineSetting(const calc::CombineReading &reading, std::string_view input);
+
 } // namespace report

@@ -332,6 +332,278 @@ std::string germanText(const calc::CodeProblem &problem)
            "(472), EIA-96 (01C) oder einen Wert (4,7k)";
 }
 
+std::string plainQuote(std::string_view text)
+{
+    return "\"" + std::string(text) + "\"";
+}
+
+std::string combineOhms(const calc::ExactValue &value)
+{
+    return ohmsText(value, Language::German);
+}
+
+std::string highestTargetGerman()
+{
+    // In tera-ohms, beyond the prefixes of ohmsText().
+    return "Mehr als 0 und h\u00F6chstens " +
+           decimalText(limits::combineHighestTargetOhms, 12, Language::German) + " T\u2126";
+}
+
+std::string seriesNameOf(const calc::CombineTexts &texts)
+{
+    const auto series = calc::valueSeriesByName(texts.series);
+    return std::string(calc::valueSeriesName(series ? *series : calc::ValueSeries::E24));
+}
+
+std::string englishText(const calc::CombineTextProblem &problem, const calc::CombineTexts &texts,
+                        std::string_view stockName)
+{
+    using F = calc::CombineField;
+    using K = calc::CombineTextProblemKind;
+    const std::string stock = "--stock " + plainQuote(stockName);
+    std::string what;
+    switch (problem.field) {
+    case F::Target:
+        what = "TARGET";
+        break;
+    case F::Lowest:
+        what = "--min";
+        break;
+    case F::Highest:
+        what = "--max";
+        break;
+    default:
+        what = stock + " line " + std::to_string(problem.line);
+        break;
+    }
+    const std::string typed = plainQuote(problem.text);
+    switch (problem.kind) {
+    case K::Missing:
+        return "no TARGET given: the resistance to build, such as 957 or 4k7";
+    case K::NoResistance:
+        switch (problem.code.kind) {
+        case calc::CodeProblem::Kind::InvalidUtf8:
+        case calc::CodeProblem::Kind::LetterCode:
+        case calc::CodeProblem::Kind::ToleranceLetter:
+        case calc::CodeProblem::Kind::OutOfRange:
+        case calc::CodeProblem::Kind::TooManyDigits:
+            return what + ": " + englishText(problem.code);
+        default:
+            return what + ": " + typed +
+                   " is no resistance (expected a value in ohms or a letter code: 957, 4k7, "
+                   "4,7k, 1M, 0R47)";
+        }
+    case K::NotAboveZero:
+        return what + ": " + typed + " is not above 0";
+    case K::TargetTooHigh:
+        return problemText(calc::CombineProblem::TargetOutOfRange, Language::English);
+    case K::MinAboveMax:
+        return "--min " + plainQuote(texts.lowest) + " is above --max " + plainQuote(texts.highest);
+    case K::UnknownName:
+        return "--series " + typed + ": expected E1, E3, E6, E12, E24, E48, E96 or E192";
+    case K::BothGiven:
+        return problem.field == F::Stock ? "--series and --stock cannot both be given"
+                                         : "--current and --voltage cannot both be given";
+    case K::StockTooLarge:
+        return stock + ": larger than " + std::to_string(limits::combineStockFileBytes) + " bytes";
+    case K::LineTooLong:
+        return what + ": longer than " + std::to_string(limits::combineStockLineBytes) + " bytes";
+    case K::NoValue:
+        return stock + ": no value in it";
+    case K::NoValueInRange:
+        return texts.stock ? stock + ": no value in the range of --min and --max"
+                           : "no " + seriesNameOf(texts) + " value lies between --min and --max";
+    case K::NotANumber:
+    case K::TooManyDigits:
+    case K::OutOfRange:
+        break;
+    }
+    // A number: one sentence says what the option takes, whatever was wrong with it.
+    switch (problem.field) {
+    case F::Parts:
+        return "--parts " + typed + ": expected a whole number from 1 to " +
+               std::to_string(limits::combineHighestParts);
+    case F::Top:
+        return "--top " + typed + ": expected a whole number from 1 to " +
+               std::to_string(limits::combineHighestTop);
+    case F::Tolerance:
+        return "--tolerance " + typed + ": expected a percentage from 0 to below " +
+               std::to_string(limits::tolerancePercentBelow);
+    case F::TimeLimit:
+        return "--time-limit " + typed + ": expected seconds above 0 and at most " +
+               std::to_string(limits::combineLongestTimeLimitSeconds);
+    case F::Current:
+        return "--current " + typed + ": expected mA above 0 and at most " +
+               std::to_string(limits::highestCurrentMilliamps);
+    default:
+        break;
+    }
+    return "--voltage " + typed + ": expected volts above 0, at most " +
+           std::to_string(limits::decimalDigits) + " digits either side of the separator";
+}
+
+std::string germanResistanceText(const calc::CodeProblem &code, std::string_view text)
+{
+    using K = calc::CodeProblem::Kind;
+    switch (code.kind) {
+    case K::Empty:
+        return "Bitte einen Wert eingeben";
+    case K::InvalidUtf8:
+        return "Der Text enth\u00E4lt ung\u00FCltige Zeichen";
+    case K::TooManyDigits:
+        return "Zu viele g\u00FCltige Stellen";
+    case K::OutOfRange:
+        return germanQuoted(text) + " liegt au\u00DFerhalb der lesbaren Werte (" +
+               codeRangeText(Language::German, " \u2126", " T\u2126") + ")";
+    default:
+        break;
+    }
+    return germanQuoted(text) +
+           " ist kein Widerstandswert \u2013 bitte z. B. 957, 4k7, 4,7k oder 0R47 eingeben";
+}
+
+std::string germanText(const calc::CombineTextProblem &problem, const calc::CombineTexts &texts)
+{
+    using F = calc::CombineField;
+    using K = calc::CombineTextProblemKind;
+    const std::string line = problem.line > 0 ? "Zeile " + std::to_string(problem.line) + ": " : "";
+    const auto example = [&problem] {
+        switch (problem.field) {
+        case F::Tolerance:
+            return "5 oder 0,5";
+        case F::TimeLimit:
+            return "2 oder 0,5";
+        case F::Current:
+            return "20 oder 2,5";
+        default:
+            return "5 oder 2,5";
+        }
+    };
+    switch (problem.kind) {
+    case K::Missing:
+        return "Bitte einen Zielwert eingeben";
+    case K::NoResistance:
+        return line + germanResistanceText(problem.code, problem.text);
+    case K::NotAboveZero:
+        if (problem.field == F::Stock)
+            return line + "Der Wert muss gr\u00F6\u00DFer als 0 sein";
+        return problem.field == F::Target ? highestTargetGerman() : "Mehr als 0 \u2126";
+    case K::TargetTooHigh:
+        return highestTargetGerman();
+    case K::MinAboveMax:
+        return "Das Minimum liegt \u00FCber dem Maximum";
+    case K::UnknownName:
+        return "Unbekannte Reihe";
+    case K::BothGiven:
+        return problem.field == F::Stock
+                   ? "Entweder eine Reihe oder den eigenen Bestand w\u00E4hlen"
+                   : "Entweder einen Strom oder eine Spannung angeben";
+    case K::StockTooLarge:
+        return "H\u00F6chstens " + std::to_string(limits::combineStockFileBytes) + " Bytes";
+    case K::LineTooLong:
+        return line + "l\u00E4nger als " + std::to_string(limits::combineStockLineBytes) + " Bytes";
+    case K::NoValue:
+        return "Bitte mindestens einen Wert eingeben, einen je Zeile";
+    case K::NoValueInRange:
+        if (texts.stock) {
+            // The ends not typed are the stock's own: only the typed ones say why.
+            if (texts.highest.empty())
+                return "Kein Wert des Bestands liegt bei " + combineOhms(problem.lowest) +
+                       " oder dar\u00FCber";
+            if (texts.lowest.empty())
+                return "Kein Wert des Bestands liegt bei " + combineOhms(problem.highest) +
+                       " oder darunter";
+            return "Kein Wert des Bestands liegt zwischen " + combineOhms(problem.lowest) +
+                   " und " + combineOhms(problem.highest);
+        }
+        // One end typed past the other's usual value.
+        if (calc::compareValues(problem.lowest, problem.highest) > 0)
+            return "Das Minimum liegt \u00FCber dem Maximum";
+        return "Zwischen " + combineOhms(problem.lowest) + " und " + combineOhms(problem.highest) +
+               " liegt kein Wert der Reihe " + seriesNameOf(texts);
+    case K::NotANumber:
+        if (problem.field != F::Parts && problem.field != F::Top)
+            return std::string("Keine g\u00FCltige Zahl \u2013 bitte z. B. ") + example() +
+                   " eingeben";
+        break;
+    case K::TooManyDigits:
+        return "H\u00F6chstens " + std::to_string(limits::decimalDigits) +
+               " Stellen vor und nach dem Komma";
+    case K::OutOfRange:
+        break;
+    }
+    switch (problem.field) {
+    case F::Parts:
+        return problemText(calc::CombineProblem::PartsOutOfRange, Language::German);
+    case F::Top:
+        return problemText(calc::CombineProblem::TopOutOfRange, Language::German);
+    case F::Tolerance:
+        return problemText(calc::CombineProblem::ToleranceOutOfRange, Language::German);
+    case F::TimeLimit:
+        return problemText(calc::CombineProblem::TimeLimitOutOfRange, Language::German);
+    case F::Current:
+        return problemText(calc::CombineProblem::DriveOutOfRange, Language::German);
+    default:
+        break;
+    }
+    return "Mehr als 0 V";
+}
+
+std::string englishText(calc::CombineProblem problem)
+{
+    using calc::CombineProblem;
+    switch (problem) {
+    case CombineProblem::TargetOutOfRange:
+        return "TARGET must be above 0 and at most 1 T\u2126";
+    case CombineProblem::NoValues:
+        return "no value of the series or list lies in the range of --min and --max";
+    case CombineProblem::TooManyValues:
+        return "more than " + std::to_string(limits::combineMostValues) +
+               " values to draw from; narrow --min and --max";
+    case CombineProblem::PartsOutOfRange:
+        return "--parts must be 1 to " + std::to_string(limits::combineHighestParts);
+    case CombineProblem::TopOutOfRange:
+        return "--top must be 1 to " + std::to_string(limits::combineHighestTop);
+    case CombineProblem::ToleranceOutOfRange:
+        return "--tolerance must be at least 0 and below " +
+               std::to_string(limits::tolerancePercentBelow) + " %";
+    case CombineProblem::DriveOutOfRange:
+        return "--current and --voltage must be above 0";
+    case CombineProblem::TimeLimitOutOfRange:
+        break;
+    }
+    return "--time-limit must be above 0 and at most " +
+           std::to_string(limits::combineLongestTimeLimitSeconds) + " seconds";
+}
+
+std::string germanText(calc::CombineProblem problem)
+{
+    using calc::CombineProblem;
+    switch (problem) {
+    case CombineProblem::TargetOutOfRange:
+        return highestTargetGerman();
+    case CombineProblem::NoValues:
+        return "Im Bereich liegt kein Wert";
+    case CombineProblem::TooManyValues:
+        return "H\u00F6chstens " + std::to_string(limits::combineMostValues) +
+               " verschiedene Werte";
+    case CombineProblem::PartsOutOfRange:
+        return "1 bis " + std::to_string(limits::combineHighestParts) + " Widerst\u00E4nde";
+    case CombineProblem::TopOutOfRange:
+        return "1 bis " + std::to_string(limits::combineHighestTop) + " Netzwerke je Anzahl";
+    case CombineProblem::ToleranceOutOfRange:
+        return "Mindestens 0 und weniger als " + std::to_string(limits::tolerancePercentBelow) +
+               " %";
+    case CombineProblem::DriveOutOfRange:
+        return "Mehr als 0 und h\u00F6chstens " + std::to_string(limits::highestCurrentMilliamps) +
+               " mA";
+    case CombineProblem::TimeLimitOutOfRange:
+        break;
+    }
+    return "Mehr als 0 und h\u00F6chstens " +
+           std::to_string(limits::combineLongestTimeLimitSeconds) + " s";
+}
+
 } // namespace
 
 std::string problemText(const calc::CircuitProblem &problem, const calc::CircuitTexts &texts,
@@ -361,6 +633,18 @@ std::string formName(calc::CodeForm form, Language language)
         break;
     }
     return german ? "Wert" : "value";
+}
+
+std::string problemText(const calc::CombineTextProblem &problem, const calc::CombineTexts &texts,
+                        Language language, std::string_view stockName)
+{
+    return language == Language::German ? germanText(problem, texts)
+                                        : englishText(problem, texts, stockName);
+}
+
+std::string problemText(calc::CombineProblem problem, Language language)
+{
+    return language == Language::German ? germanText(problem) : englishText(problem);
 }
 
 } // namespace report

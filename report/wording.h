@@ -2,10 +2,12 @@
 #pragma once
 
 #include "circuit.h"
+#include "combine.h"
 #include "language.h"
 #include "resistorcode.h"
 
 #include <string>
+#include <string_view>
 
 // Every sentence that says what is wrong with a question, in English for ledcalc-cli and in
 // German for the windows, keyed by the engine's problem kinds. The numbers in them come from
@@ -21,6 +23,14 @@ std::string problemText(const calc::CircuitProblem &problem, const calc::Circuit
 // English: what was expected instead, one line without a full stop, the word quoted safely.
 // German: the same for the window, the word in \u201E\u2026\u201C and cut to 30 characters.
 std::string problemText(const calc::CodeProblem &problem, Language language);
+
+// English: one line naming the option and quoting the text typed; stockName is the file --stock
+// names. German: a short sentence for the field's tooltip; a stock's line is named "Zeile 3".
+std::string problemText(const calc::CombineTextProblem &problem, const calc::CombineTexts &texts,
+                        Language language, std::string_view stockName = {});
+
+// What the combination engine refused, English naming the option.
+std::string problemText(calc::CombineProblem problem, Language language);
 
 // The name of a code's form for a heading: "Farbringe", "EIA-96"; "colour bands", "EIA-96 code".
 std::string formName(calc::CodeForm form, Language language);

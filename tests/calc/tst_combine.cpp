@@ -216,6 +216,8 @@ private slots:
     void readsValues_data();
     void readsValues();
     void valueList();
+    void readsQuestion_data();
+    void readsQuestion();
 };
 
 void TestCombine::handChecked_data()
@@ -575,6 +577,85 @@ void TestCombine::valueList()
         QVERIFY(std::holds_alternative<calc::ValueListProblem>(bad));
         QCOMPARE(std::get<calc::ValueListProblem>(bad).line, line);
     }
+}
+
+// A question read from its texts: the range a stock keeps of its own, a series' usual range,
+// the tolerance by source, and the units a field may end in.
+void TestCombine::readsQuestion_data()
+{
+    QTest::addColumn<bool>("stock");
+    QTest::addColumn<QString>("text"); // the series or the stock
+    QTest::addColumn<QString>("lowest");
+    QTest::addColumn<QString>("highest");
+    QTest::addColumn<QString>("tolerance");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("rangeRead"); // "lowest highest" as read
+    QTest::addColumn<int>("values");
+    QTest::addColumn<qint64>("toleranceRead");
+    QTest::addColumn<qint64>("currentRead"); // 0: no drive
+
+    QTest::newRow("stock keeps its own range")
+        << true << "0R47\n100\n# drawer\n22k\n"
+        << ""
+        << ""
+        << ""
+        << ""
+        << "0.47 22000" << 3 << qint64(5'000'000'000) << qint64(0);
+    QTest::newRow("stock narrowed by one end")
+        << true << "0R47\n100\n22k\n"
+        << ""
+        << "1k"
+        << ""
+        << ""
+        << "0.47 1000" << 2 << qint64(5'000'000'000) << qint64(0);
+    QTest::newRow("series' usual range and tolerance")
+        << false << "E12"
+        << ""
+        << ""
+        << ""
+        << ""
+        << "1 10000000" << 85 << qint64(10'000'000'000) << qint64(0);
+    QTest::newRow("units and a comma")
+        << false << "E24"
+        << "100"
+        << "1k"
+        << "0,5 %"
+        << "20 mA"
+        << "100 1000" << 25 << qint64(500'000'000) << qint64(20'000'000'000);
+}
+
+void TestCombine::readsQuestion()
+{
+    QFETCH(bool, stock);
+    QFETCH(QString, text);
+    QFETCH(QString, lowest);
+    QFETCH(QString, highest);
+    QFETCH(QString, tolerance);
+    QFETCH(QString, current);
+    QFETCH(QString, rangeRead);
+    QFETCH(int, values);
+    QFETCH(qint64, toleranceRead);
+    QFETCH(qint64, currentRead);
+    calc::CombineTexts texts;
+    texts.target = "957";
+    if (stock)
+        texts.stock = text.toStdString();
+    else
+        texts.series = text.toStdString();
+    texts.lowest = lowest.toStdString();
+    texts.highest = highest.toStdString();
+    texts.tolerance = tolerance.toStdString();
+    texts.current = current.toStdString();
+    const auto read = calc::readCombineQuestion(texts);
+    QVERIFY(std::holds_alternative<calc::CombineReading>(read));
+    const auto &reading = std::get<calc::CombineReading>(read);
+    QCOMPARE(QString::fromStdString(reading.lowest.toText() + " " + reading.highest.toText()),
+             rangeRead);
+    QCOMPARE(int(reading.question.values.size()), values);
+    QCOMPARE(reading.series.has_value(), !stock);
+    QCOMPARE(qint64(reading.question.tolerance), toleranceRead);
+    QCOMPARE(qint64(reading.question.drive ? reading.question.drive->nanos : 0), currentRead);
+    QCOMPARE(reading.question.target, (ExactValue{957, 0}));
 }
 
 QTEST_APPLESS_MAIN(TestCombine)

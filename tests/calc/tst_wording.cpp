@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <map>
+
 namespace {
 
 using calc::CircuitField;
@@ -17,12 +19,34 @@ QString text(const std::string &bytes)
     return QString::fromStdString(bytes);
 }
 
+// The texts of a combination question from "name=text" pairs; "stock" makes it use a stock.
+calc::CombineTexts combineTexts(const QStringList &pairs)
+{
+    calc::CombineTexts t;
+    for (const QString &pair : pairs) {
+        const QString name = pair.section(QLatin1Char('='), 0, 0);
+        const std::string value = pair.section(QLatin1Char('='), 1).toStdString();
+        const std::map<QString, std::string *> fields = {
+            {"target", &t.target},       {"series", &t.series},  {"min", &t.lowest},
+            {"max", &t.highest},         {"parts", &t.parts},    {"top", &t.top},
+            {"tolerance", &t.tolerance}, {"time", &t.timeLimit}, {"current", &t.current},
+            {"voltage", &t.voltage}};
+        if (name == QLatin1String("stock"))
+            t.stock = value;
+        else
+            *fields.at(name) = value;
+    }
+    return t;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(calc::CircuitField)
 Q_DECLARE_METATYPE(calc::CircuitProblemKind)
 Q_DECLARE_METATYPE(calc::CodeProblem)
 Q_DECLARE_METATYPE(calc::CodeForm)
+Q_DECLARE_METATYPE(calc::CombineField)
+Q_DECLARE_METATYPE(calc::CombineTextProblemKind)
 
 class TestWording : public QObject
 {
@@ -35,6 +59,8 @@ private slots:
     void codeProblems();
     void formNames_data();
     void formNames();
+    void combineQuestionProblems_data();
+    void combineQuestionProblems();
 };
 
 void TestWording::circuitProblems_data()
@@ -252,6 +278,158 @@ void TestWording::formNames()
 
     QCOMPARE(text(report::formName(form, Language::German)), german);
     QCOMPARE(text(report::formName(form, Language::English)), english);
+}
+
+// Each problem of a combination question: the field and kind the reader finds, the German
+// sentence the tab shows and the English line ledcalc-cli prints (the stock named drawer.txt).
+void TestWording::combineQuestionProblems_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<calc::CombineField>("field");
+    QTest::addColumn<calc::CombineTextProblemKind>("kind");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("german");
+    QTest::addColumn<QString>("english");
+    using F = calc::CombineField;
+    using K = calc::CombineTextProblemKind;
+    const QString noResistance = QStringLiteral(
+        " is no resistance (expected a value in ohms or a letter code: 957, 4k7, 4,7k, 1M, 0R47)");
+    const QString noValue = QStringLiteral(
+        " ist kein Widerstandswert \u2013 bitte z. B. 957, 4k7, 4,7k oder 0R47 eingeben");
+    const QString stock = QStringLiteral("stock=470\n1k\n22k\n");
+
+    QTest::newRow("no target") << QStringList{} << F::Target << K::Missing << 0
+                               << "Bitte einen Zielwert eingeben"
+                               << "no TARGET given: the resistance to build, such as 957 or 4k7";
+    QTest::newRow("target no value")
+        << QStringList{"target=viel"} << F::Target << K::NoResistance << 0
+        << "\u201Eviel\u201C" + noValue << "TARGET: \"viel\"" + noResistance;
+    QTest::newRow("target zero") << QStringList{"target=0"} << F::Target << K::NotAboveZero << 0
+                                 << "Mehr als 0 und h\u00F6chstens 1 T\u2126"
+                                 << "TARGET: \"0\" is not above 0";
+    QTest::newRow("target above a tera-ohm")
+        << QStringList{"target=2T"} << F::Target << K::TargetTooHigh << 0
+        << "Mehr als 0 und h\u00F6chstens 1 T\u2126"
+        << "TARGET must be above 0 and at most 1 T\u2126";
+    QTest::newRow("series and stock")
+        << QStringList{"target=957", "series=E12", stock} << F::Stock << K::BothGiven << 0
+        << "Entweder eine Reihe oder den eigenen Bestand w\u00E4hlen"
+        << "--series and --stock cannot both be given";
+    QTest::newRow("current and voltage")
+        << QStringList{"target=957", "current=20", "voltage=5"} << F::Voltage << K::BothGiven << 0
+        << "Entweder einen Strom oder eine Spannung angeben"
+        << "--current and --voltage cannot both be given";
+    QTest::newRow("lowest zero") << QStringList{"target=957", "min=0"} << F::Lowest
+                                 << K::NotAboveZero << 0 << "Mehr als 0 \u2126"
+                                 << "--min: \"0\" is not above 0";
+    QTest::newRow("highest no letter code")
+        << QStringList{"target=957", "max=1K2K3"} << F::Highest << K::NoResistance << 0
+        << "\u201E1K2K3\u201C" + noValue
+        << "--max: \"1K2K3\" is no letter code (expected digits with one of R, K, M, G, T for the "
+           "decimal point and an optional tolerance letter, like 4K7J)";
+    QTest::newRow("range upside down")
+        << QStringList{"target=957", "min=10k", "max=9k99"} << F::Lowest << K::MinAboveMax << 0
+        << "Das Minimum liegt \u00FCber dem Maximum"
+        << "--min \"10k\" is above --max \"9k99\"";
+    QTest::newRow("parts 5") << QStringList{"target=957", "parts=5"} << F::Parts << K::OutOfRange
+                             << 0 << "1 bis 4 Widerst\u00E4nde"
+                             << "--parts \"5\": expected a whole number from 1 to 4";
+    QTest::newRow("top 0") << QStringList{"target=957", "top=0"} << F::Top << K::OutOfRange << 0
+                           << "1 bis 20 Netzwerke je Anzahl"
+                           << "--top \"0\": expected a whole number from 1 to 20";
+    QTest::newRow("unknown series")
+        << QStringList{"target=957", "series=E5"} << F::Series << K::UnknownName << 0
+        << "Unbekannte Reihe"
+        << "--series \"E5\": expected E1, E3, E6, E12, E24, E48, E96 or E192";
+    QTest::newRow("no series value in range")
+        << QStringList{"target=957", "series=E12", "min=1k1", "max=1k15"} << F::Lowest
+        << K::NoValueInRange << 0
+        << "Zwischen 1,1 k\u2126 und 1,15 k\u2126 liegt kein Wert der Reihe E12"
+        << "no E12 value lies between --min and --max";
+    QTest::newRow("lowest above the series' usual highest")
+        << QStringList{"target=957", "min=20M"} << F::Lowest << K::NoValueInRange << 0
+        << "Das Minimum liegt \u00FCber dem Maximum"
+        << "no E24 value lies between --min and --max";
+    QTest::newRow("stock line 3 no value")
+        << QStringList{"target=957", "stock=100\n# Kommentar\n2x2\n"} << F::Stock << K::NoResistance
+        << 3 << "Zeile 3: \u201E2x2\u201C" + noValue
+        << "--stock \"drawer.txt\" line 3: \"2x2\"" + noResistance;
+    QTest::newRow("stock zero") << QStringList{"target=957", "stock=0R0"} << F::Stock
+                                << K::NotAboveZero << 1
+                                << "Zeile 1: Der Wert muss gr\u00F6\u00DFer als 0 sein"
+                                << "--stock \"drawer.txt\" line 1: \"0R0\" is not above 0";
+    QTest::newRow("stock line too long")
+        << QStringList{"target=957", "stock=100\n" + QString(257, QLatin1Char('1'))} << F::Stock
+        << K::LineTooLong << 2 << "Zeile 2: l\u00E4nger als 256 Bytes"
+        << "--stock \"drawer.txt\" line 2: longer than 256 bytes";
+    QTest::newRow("stock too large")
+        << QStringList{"target=957", "stock=" + QStringLiteral("1\n").repeated(524289)} << F::Stock
+        << K::StockTooLarge << 0 << "H\u00F6chstens 1048576 Bytes"
+        << "--stock \"drawer.txt\": larger than 1048576 bytes";
+    QTest::newRow("stock without values")
+        << QStringList{"target=957", "stock=# leer\n"} << F::Stock << K::NoValue << 0
+        << "Bitte mindestens einen Wert eingeben, einen je Zeile"
+        << "--stock \"drawer.txt\": no value in it";
+    QTest::newRow("stock below the lowest")
+        << QStringList{"target=957", stock, "min=1M"} << F::Lowest << K::NoValueInRange << 0
+        << "Kein Wert des Bestands liegt bei 1 M\u2126 oder dar\u00FCber"
+        << "--stock \"drawer.txt\": no value in the range of --min and --max";
+    QTest::newRow("stock above the highest")
+        << QStringList{"target=957", stock, "max=100"} << F::Lowest << K::NoValueInRange << 0
+        << "Kein Wert des Bestands liegt bei 100 \u2126 oder darunter"
+        << "--stock \"drawer.txt\": no value in the range of --min and --max";
+    QTest::newRow("stock outside both ends")
+        << QStringList{"target=957", stock, "min=2k", "max=10k"} << F::Lowest << K::NoValueInRange
+        << 0 << "Kein Wert des Bestands liegt zwischen 2 k\u2126 und 10 k\u2126"
+        << "--stock \"drawer.txt\": no value in the range of --min and --max";
+    QTest::newRow("tolerance no number")
+        << QStringList{"target=957", "tolerance=f\u00FCnf"} << F::Tolerance << K::NotANumber << 0
+        << "Keine g\u00FCltige Zahl \u2013 bitte z. B. 5 oder 0,5 eingeben"
+        << "--tolerance \"f\u00FCnf\": expected a percentage from 0 to below 100";
+    QTest::newRow("tolerance too many digits")
+        << QStringList{"target=957", "tolerance=1,0000000001"} << F::Tolerance << K::TooManyDigits
+        << 0 << "H\u00F6chstens 9 Stellen vor und nach dem Komma"
+        << "--tolerance \"1,0000000001\": expected a percentage from 0 to below 100";
+    QTest::newRow("tolerance 100 %")
+        << QStringList{"target=957", "tolerance=100 %"} << F::Tolerance << K::OutOfRange << 0
+        << "Mindestens 0 und weniger als 100 %"
+        << "--tolerance \"100 %\": expected a percentage from 0 to below 100";
+    QTest::newRow("time limit 0")
+        << QStringList{"target=957", "time=0"} << F::TimeLimit << K::OutOfRange << 0
+        << "Mehr als 0 und h\u00F6chstens 3600 s"
+        << "--time-limit \"0\": expected seconds above 0 and at most 3600";
+    QTest::newRow("current above the highest")
+        << QStringList{"target=957", "current=10001 mA"} << F::Current << K::OutOfRange << 0
+        << "Mehr als 0 und h\u00F6chstens 10000 mA"
+        << "--current \"10001 mA\": expected mA above 0 and at most 10000";
+    QTest::newRow("current no number")
+        << QStringList{"target=957", "current=viel"} << F::Current << K::NotANumber << 0
+        << "Keine g\u00FCltige Zahl \u2013 bitte z. B. 20 oder 2,5 eingeben"
+        << "--current \"viel\": expected mA above 0 and at most 10000";
+    QTest::newRow("voltage zero")
+        << QStringList{"target=957", "voltage=0 V"} << F::Voltage << K::OutOfRange << 0
+        << "Mehr als 0 V"
+        << "--voltage \"0 V\": expected volts above 0, at most 9 digits either side of the "
+           "separator";
+}
+
+void TestWording::combineQuestionProblems()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(calc::CombineField, field);
+    QFETCH(calc::CombineTextProblemKind, kind);
+    QFETCH(int, line);
+    QFETCH(QString, german);
+    QFETCH(QString, english);
+    const calc::CombineTexts typed = combineTexts(texts);
+    const auto read = calc::readCombineQuestion(typed);
+    QVERIFY(std::holds_alternative<calc::CombineTextProblem>(read));
+    const auto &problem = std::get<calc::CombineTextProblem>(read);
+    QCOMPARE(problem.field, field);
+    QCOMPARE(problem.kind, kind);
+    QCOMPARE(problem.line, line);
+    QCOMPARE(text(report::problemText(problem, typed, Language::German)), german);
+    QCOMPARE(text(report::problemText(problem, typed, Language::English, "drawer.txt")), english);
 }
 
 QTEST_APPLESS_MAIN(TestWording)

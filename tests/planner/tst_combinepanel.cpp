@@ -284,8 +284,8 @@ void TestCombinePanel::refusedInput_data()
     QTest::newRow("stock only comments") << "stockEdit" << true << "# leer\n"
                                          << "Bitte mindestens einen Wert eingeben, einen je Zeile";
     QTest::newRow("stock outside the range") << "lowestEdit" << true << "1M"
-                                             << "Kein Wert des Bestands liegt zwischen 1 M\u2126 "
-                                                "und 10 M\u2126";
+                                             << "Kein Wert des Bestands liegt bei 1 M\u2126 oder "
+                                                "dar\u00FCber";
     QTest::newRow("tolerance 100 %") << "combineToleranceEdit" << false << "100"
                                      << "Mindestens 0 und weniger als 100 %";
     QTest::newRow("current no number")
