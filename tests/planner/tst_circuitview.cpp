@@ -184,7 +184,7 @@ void TestCircuitView::drawing_data()
     QTest::addColumn<bool>("all");      // every string drawn one by one
 
     const QList<QSize> sizes = {{390, 300}, {800, 600}, {1600, 500}};
-    for (const QString &circuit : {"1", "3", "12", "12 without a value", "100", "long"}) {
+    for (const char *circuit : {"1", "3", "12", "12 without a value", "100", "long"}) {
         for (const QSize &size : sizes)
             for (int pixelSize : {0, 20}) {
                 const QByteArray name = QStringLiteral("%1 at %2x%3%4")

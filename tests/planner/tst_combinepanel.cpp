@@ -37,9 +37,9 @@ namespace {
 // What the fields of the tab hold, in the order of the form.
 struct Fields
 {
-    QString target, source, stock, lowest, highest;
+    QString target{}, source{}, stock{}, lowest{}, highest{};
     int parts = 3;
-    QString tolerance, current;
+    QString tolerance{}, current{};
 };
 
 // The result label a screen reader finds under a name that starts so.
