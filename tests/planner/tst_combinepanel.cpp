@@ -8,6 +8,7 @@
 #include "darkpalette.h"
 #include "display.h"
 #include "networkview.h"
+#include "plannerfixture.h"
 #include "schemacheck.h"
 
 #include <QAccessible>
@@ -51,12 +52,12 @@ QLabel *result(const QWidget *panel, const QString &name)
     return nullptr;
 }
 
-// A widget of the window by its object name, as a screen reader or a user finds it by its role.
+// A control of `parent` by its object name.
 template <typename T> T *child(const QObject *parent, const char *name)
 {
     T *found = parent->findChild<T *>(QLatin1String(name));
     if (!found)
-        qFatal("no widget %s", name);
+        qFatal("no %s named %s", T::staticMetaObject.className(), name);
     return found;
 }
 
@@ -104,7 +105,7 @@ struct WindowControls
 
 Q_DECLARE_METATYPE(Fields)
 
-class TestCombinePanel : public QObject
+class TestCombinePanel : public PlannerFixture
 {
     Q_OBJECT
 
@@ -140,36 +141,26 @@ private:
     {
         return static_cast<CombinePanel *>(m_window->panel(PlannerWindow::Tab::Combination));
     }
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<PlannerWindow> m_window;
 };
 
 void TestCombinePanel::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
-    // Before the first QSettings: the window never touches the user's own settings.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    setUpSuite();
 }
 
 void TestCombinePanel::init()
 {
-    QSettings(QStringLiteral("ledcalc"), QStringLiteral("planer")).clear();
-    QApplication::clipboard()->clear();
+    setUpCase();
 }
 
 void TestCombinePanel::cleanup()
 {
-    m_window.reset();
+    tearDownCase();
 }
 
 void TestCombinePanel::open(std::optional<PlannerWindow::Tab> tab)
 {
-    m_window = std::make_unique<PlannerWindow>(tab);
-    m_window->show();
-    QApplication::setActiveWindow(m_window.get());
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    openWindow(tab);
 }
 
 void TestCombinePanel::fill(const Fields &f)

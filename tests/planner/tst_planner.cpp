@@ -14,6 +14,7 @@
 #include "display.h"
 #include "enginelimits.h"
 #include "numbers.h"
+#include "plannerfixture.h"
 #include "report.h"
 #include "resistorcode.h"
 #include "resistorview.h"
@@ -103,7 +104,7 @@ double contrast(QColor a, QColor b)
 
 } // namespace
 
-class TestPlanner : public QObject
+class TestPlanner : public PlannerFixture
 {
     Q_OBJECT
 
@@ -145,14 +146,6 @@ private slots:
 
 private:
     void open(std::optional<PlannerWindow::Tab> tab = PlannerWindow::Tab::Circuit);
-    // A control of the open window by its object name.
-    template <typename T = QWidget> T *w(const char *name) const
-    {
-        T *widget = m_window->findChild<T *>(QLatin1String(name));
-        if (!widget)
-            qFatal("no %s named %s", T::staticMetaObject.className(), name);
-        return widget;
-    }
     const planner::CircuitPanel &circuit() const
     {
         return *static_cast<planner::CircuitPanel *>(m_window->panel(PlannerWindow::Tab::Circuit));
@@ -161,36 +154,26 @@ private:
     {
         return *static_cast<planner::CodesPanel *>(m_window->panel(PlannerWindow::Tab::Codes));
     }
-
-    QTemporaryDir m_settingsDir;
-    std::unique_ptr<PlannerWindow> m_window;
 };
 
 void TestPlanner::initTestCase()
 {
-    QVERIFY(m_settingsDir.isValid());
-    // Before the first QSettings: the window never touches the user's own settings.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    setUpSuite();
 }
 
 void TestPlanner::init()
 {
-    QSettings(QStringLiteral("ledcalc"), QStringLiteral("planer")).clear();
-    QApplication::clipboard()->clear();
+    setUpCase();
 }
 
 void TestPlanner::cleanup()
 {
-    m_window.reset();
+    tearDownCase();
 }
 
 void TestPlanner::open(std::optional<PlannerWindow::Tab> tab)
 {
-    m_window = std::make_unique<PlannerWindow>(tab);
-    m_window->show();
-    QApplication::setActiveWindow(m_window.get());
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    openWindow(tab);
 }
 
 // Each row: what the controls hold, and the same question as ledcalc-cli's options give it.
