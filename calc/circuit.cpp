@@ -139,7 +139,10 @@ private:
 void readRange(VoltageRange &range, std::string_view minText, std::string_view maxText,
                std::array<Field, 3> fields, bool positive, bool typicalRead, const Readers &read)
 {
-    const auto [typical, min, max] = fields;
+    // Named copies, not a structured binding: Clang 14 cannot capture those in a lambda.
+    const Field typical = fields[0];
+    const Field min = fields[1];
+    const Field max = fields[2];
     const bool minRead =
         minText.empty() || read([&] { range.min = voltage(minText, min, positive); });
     const bool maxRead =

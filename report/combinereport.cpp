@@ -31,6 +31,25 @@ std::string localised(std::string text, Language language)
     return text;
 }
 
+// A number to four significant digits, no exponent: "-9.333", "0.0009319"; percentages and
+// the figures before a prefixed unit.
+std::string fourSignificant(double value, Language language)
+{
+    const int whole =
+        value == 0 ? 1 : static_cast<int>(std::floor(std::log10(std::abs(value)))) + 1;
+    std::array<char, 400> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                   std::chars_format::fixed, std::max(0, 4 - whole))
+                         .ptr;
+    std::string text(buffer.data(), end);
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return localised(std::move(text), language);
+}
+
 // A value rounded to four significant digits with the largest prefix that leaves a whole part:
 // "74.55 \u2126", "1.2 k\u2126"; the unit after a blank.
 std::string fourDigits(double value, std::string_view unit, Language language)
@@ -46,40 +65,8 @@ std::string fourDigits(double value, std::string_view unit, Language language)
         scaled *= 1000;
         --prefix;
     }
-    const int whole =
-        scaled == 0 ? 1 : static_cast<int>(std::floor(std::log10(std::abs(scaled)))) + 1;
-    std::array<char, 64> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), scaled,
-                                   std::chars_format::fixed, std::max(0, 4 - whole))
-                         .ptr;
-    std::string text(buffer.data(), end);
-    if (text.find('.') != std::string::npos) {
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.back() == '.')
-            text.pop_back();
-    }
-    if (text == "-0")
-        text = "0";
-    return localised(std::move(text), language) + " " +
+    return fourSignificant(scaled, language) + " " +
            std::string(prefixes[static_cast<std::size_t>(prefix)]) + std::string(unit);
-}
-
-// A percentage to four significant digits, no exponent: "-9.333", "0.0009319".
-std::string percentText(double value, Language language)
-{
-    const int whole =
-        value == 0 ? 1 : static_cast<int>(std::floor(std::log10(std::abs(value)))) + 1;
-    std::array<char, 400> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                   std::chars_format::fixed, std::max(0, 4 - whole))
-                         .ptr;
-    std::string text(buffer.data(), end);
-    if (text.find('.') != std::string::npos) {
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.back() == '.')
-            text.pop_back();
-    }
-    return localised(std::move(text), language);
 }
 
 std::string shortest(double value, Language language)
@@ -207,7 +194,7 @@ std::string combineTextReport(const CombineSetting &setting, const calc::Combine
             text += german ? "genau" : "exact";
         } else {
             text += (combination.deviationPercent > 0 ? "+" : "") +
-                    percentText(combination.deviationPercent, language) + " %";
+                    fourSignificant(combination.deviationPercent, language) + " %";
         }
         text += ", " + fourDigits(combination.minOhms, "\u2126", language) + " \u2026 " +
                 fourDigits(combination.maxOhms, "\u2126", language) + "\n";
