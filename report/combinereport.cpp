@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "combinereport.h"
 
+#include "numbers.h"
+
 #include "wording.h"
 
 #include "codereport.h"
@@ -19,17 +21,6 @@ namespace {
 using calc::Network;
 
 constexpr double nanosPerPercent = 1e9;
-
-std::string localised(std::string text, Language language)
-{
-    if (language == Language::German) {
-        for (char &c : text) {
-            if (c == '.')
-                c = ',';
-        }
-    }
-    return text;
-}
 
 // A number to four significant digits, no exponent: "-9.333", "0.0009319"; percentages and
 // the figures before a prefixed unit.

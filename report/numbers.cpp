@@ -9,15 +9,14 @@
 
 namespace report {
 
-namespace {
-
-// The decimal text with the language's separator.
 std::string localised(std::string text, Language language)
 {
     if (language == Language::German)
         std::replace(text.begin(), text.end(), '.', ',');
     return text;
 }
+
+namespace {
 
 // value x 10^exponent ohms (value >= 0, exponent >= -38), with the largest prefix that leaves a
 // whole part.

@@ -15,6 +15,8 @@
 // ledcalc-cli and the planner's fields print through these, so that both read alike.
 namespace report {
 
+// A number written with "." as it is in the language: "4,7" in German, "4.7" in English.
+std::string localised(std::string text, Language language);
 // value / 10^scale in full, no trailing zeros: "333,333333333" in German, "333.333333333" in
 // English.
 std::string decimalText(calc::Nanos value, int scale, Language language);
