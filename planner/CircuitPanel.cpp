@@ -85,7 +85,7 @@ CircuitPanel::CircuitPanel(QWidget *parent)
                             calc::ESeries::E48, calc::ESeries::E96, calc::ESeries::E192})
         m_ui->seriesCombo->addItem(qstr(calc::seriesName(s)));
     m_ui->perStringSpin->setRange(1, calc::limits::highestCount);
-    m_ui->totalSpin->setRange(0, calc::limits::highestTotal); // 0: "–", none given
+    m_ui->totalSpin->setRange(0, calc::limits::highestTotal); // 0: "\u2013", none given
 
     // Inputs take what their numbers need (the spin boxes their largest); the results get the
     // rest of the width.

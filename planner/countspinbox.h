@@ -6,7 +6,7 @@
 namespace planner {
 
 // A count that may be left out: emptied, it holds its minimum, which its special value text
-// shows ("–"), instead of the old number coming back.
+// shows ("\u2013"), instead of the old number coming back.
 class CountSpinBox : public QSpinBox
 {
 public:
