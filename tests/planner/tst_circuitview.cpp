@@ -3,6 +3,7 @@
 // place, every resistor box. A paint engine that records instead of drawing.
 #include "circuit.h"
 #include "circuitview.h"
+#include "solved.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -150,17 +151,6 @@ int total(const QList<StringGroup> &groups)
     for (const StringGroup &g : groups)
         strings += g.count;
     return strings;
-}
-
-calc::CircuitAnswer solved(const calc::CircuitTexts &texts)
-{
-    auto question = calc::readCircuitQuestion(texts);
-    if (!std::holds_alternative<calc::CircuitQuestion>(question))
-        qFatal("the table's question is not one the engine reads");
-    auto answer = calc::solveCircuit(std::get<calc::CircuitQuestion>(question));
-    if (!std::holds_alternative<calc::CircuitAnswer>(answer))
-        qFatal("the table's question has no answer");
-    return std::get<calc::CircuitAnswer>(answer);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "PlannerWindow.h"
 #include "bandpicker.h"
 #include "clirun.h"
+#include "contrast.h"
 #include "darkpalette.h"
 #include "display.h"
 #include "networkview.h"
@@ -377,25 +378,6 @@ void TestCombinePanel::networkDrawing()
         }
     }
 }
-
-namespace {
-
-// WCAG's relative luminance and contrast ratio.
-double luminance(QColor c)
-{
-    const auto channel = [](double v) {
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double contrast(QColor a, QColor b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-} // namespace
 
 // The values under the parts are written in the palette's ink, readable light or dark.
 void TestCombinePanel::networkPalettes_data()

@@ -9,6 +9,7 @@
 #include "circuit.h"
 #include "circuitview.h"
 #include "codereport.h"
+#include "contrast.h"
 #include "darkpalette.h"
 #include "decimalreader.h"
 #include "display.h"
@@ -19,6 +20,7 @@
 #include "resistorcode.h"
 #include "resistorview.h"
 #include "schemacheck.h"
+#include "solved.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -50,17 +52,6 @@ QString germanName(calc::Band band)
     return qstr(std::string(report::bandName(band, report::Language::German)));
 }
 
-calc::CircuitAnswer solved(const calc::CircuitTexts &texts)
-{
-    auto question = calc::readCircuitQuestion(texts);
-    if (!std::holds_alternative<calc::CircuitQuestion>(question))
-        qFatal("the table's question is not one the engine reads");
-    auto answer = calc::solveCircuit(std::get<calc::CircuitQuestion>(question));
-    if (!std::holds_alternative<calc::CircuitAnswer>(answer))
-        qFatal("the table's question has no answer");
-    return std::get<calc::CircuitAnswer>(answer);
-}
-
 std::vector<calc::CodeReading> readings(const std::string &code)
 {
     auto read = calc::readCode(code);
@@ -85,21 +76,6 @@ QString accessibleText(QWidget *widget, QAccessible::Text text)
 {
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
     return iface ? iface->text(text) : QString();
-}
-
-// WCAG's relative luminance and contrast ratio.
-double luminance(QColor c)
-{
-    const auto channel = [](double v) {
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double contrast(QColor a, QColor b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 } // namespace

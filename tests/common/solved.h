@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "circuit.h"
+
+#include <QtGlobal>
+
+#include <variant>
+
+// The engine's answer to a question a test's table gives; a question it refuses is a fault of
+// the table, not of the code under test.
+inline calc::CircuitAnswer solved(const calc::CircuitTexts &texts)
+{
+    auto question = calc::readCircuitQuestion(texts);
+    if (!std::holds_alternative<calc::CircuitQuestion>(question))
+        qFatal("the table's question is not one the engine reads");
+    auto answer = calc::solveCircuit(std::get<calc::CircuitQuestion>(question));
+    if (!std::holds_alternative<calc::CircuitAnswer>(answer))
+        qFatal("the table's question has no answer");
+    return std::get<calc::CircuitAnswer>(answer);
+}
