@@ -434,11 +434,12 @@ void CombinePanel::showAnswer()
             QLabel *label = resultLabel(box);
             label->setWordWrap(true); // a narrow window wraps the powers of four parts
             label->setText(lines.join(QLatin1Char('\n')));
+            // Every line is heard, the worst case and the powers too, not only the value.
             label->setAccessibleName(
                 QStringLiteral("%1, Netzwerk %2: %3")
                     .arg(countTitle(count))
                     .arg(row)
-                    .arg(QString(lines.front()).replace(QChar(0xA0), QLatin1Char(' '))));
+                    .arg(lines.join(QStringLiteral("; ")).replace(QChar(0xA0), QLatin1Char(' '))));
             if (c.exact) {
                 QFont bold = label->font();
                 bold.setBold(true);

@@ -434,8 +434,10 @@ void TestCombinePanel::networksOfTheAnswer()
     // 47 + 910 ohms make 957 exactly.
     QLabel *exact = result(panel(), QStringLiteral("2 Widerst\u00E4nde, Netzwerk 1"));
     QVERIFY(exact);
+    // The whole answer is heard: the value and the worst case, not only the first line.
     QCOMPARE(exact->accessibleName(),
-             QStringLiteral("2 Widerst\u00E4nde, Netzwerk 1: 957 \u2126, genau"));
+             QStringLiteral("2 Widerst\u00E4nde, Netzwerk 1: 957 \u2126, genau; "
+                            "bei \u00B1 5 %: 909,1 \u2126 \u2026 1,005 k\u2126"));
 }
 
 // The long search runs beside the window, and an answer for fields since changed is thrown
