@@ -4,6 +4,7 @@
 #include "combine.h"
 
 #include "combinereport.h"
+#include "numbers.h"
 #include "output.h"
 #include "wording.h"
 
@@ -100,11 +101,21 @@ int runCombineCommand(int argc, char **argv)
                    "--series)")
         ->type_name("FILE");
     app.add_option("--min", lowest,
-                   "The lowest value of a part (default 1 ohm; with --stock the lowest listed)")
+                   "The lowest value of a part (default " +
+                       std::to_string(limits::combineDefaultLowestOhms) +
+                       " ohm; with --stock the lowest listed)")
         ->type_name("VALUE");
     app.add_option("--max", highest,
-                   "The highest value of a part (default 10M; with --stock the highest listed)")
+                   "The highest value of a part (default " +
+                       std::to_string(limits::combineDefaultHighestOhms / 1'000'000) +
+                       "M; with --stock the highest listed)")
         ->type_name("VALUE");
+    // The defaults the help names are the engine's, whole units as the help writes them.
+    static_assert(limits::combineDefaultHighestOhms % 1'000'000 == 0 &&
+                  limits::combineDefaultTimeLimitMilliseconds % 1000 == 0);
+    const auto percent = [](calc::ValueSeries series) {
+        return report::decimalText(calc::valueSeriesTolerance(series), 9, report::Language::German);
+    };
     const auto range = [](int highest, int fallback) {
         return ", 1 to " + std::to_string(highest) + " (default " + std::to_string(fallback) + ")";
     };
@@ -117,11 +128,15 @@ int runCombineCommand(int argc, char **argv)
                        range(limits::combineHighestTop, limits::combineDefaultTop))
         ->type_name("N");
     app.add_option("--tolerance", tolerance,
-                   "The parts' tolerance in % (default the series': E1-E6 20 ... E192 0,5; a "
-                   "list 5)")
+                   "The parts' tolerance in % (default the series': E1-E6 " +
+                       percent(calc::ValueSeries::E6) + " ... E192 " +
+                       percent(calc::ValueSeries::E192) + "; a list " +
+                       std::to_string(limits::combineStockTolerancePercent) + ")")
         ->type_name("PCT");
     app.add_option("--time-limit", timeLimit,
-                   "Seconds the search may take (default 2); then the best found so far")
+                   "Seconds the search may take (default " +
+                       std::to_string(limits::combineDefaultTimeLimitMilliseconds / 1000) +
+                       "); then the best found so far")
         ->type_name("SECONDS");
     app.add_option("-i,--current", current, "A current through the network in mA: power per part")
         ->type_name("MA");
