@@ -32,17 +32,19 @@ struct Rings
 {
     std::optional<calc::Band> tolerance;
     std::optional<std::vector<calc::Band>> two, three;
+    bool five = false; // a part of this tolerance has five rings
 };
 
 Rings ringsOf(const calc::CodeReading &r)
 {
     Rings rings;
     if (r.tolerancePct)
-        rings.tolerance = calc::toleranceBand(*r.tolerancePct);
+        rings.tolerance = calc::toleranceRing(*r.tolerancePct);
+    rings.five = rings.tolerance && calc::fiveRings(*rings.tolerance);
     if (r.codes.bands4)
-        rings.two = ringsFor(*r.codes.bands4, true, rings.tolerance);
+        rings.two = calc::ringsFor(*r.codes.bands4, true, rings.tolerance);
     if (r.codes.bands5)
-        rings.three = ringsFor(*r.codes.bands5, true, rings.tolerance);
+        rings.three = calc::ringsFor(*r.codes.bands5, true, rings.tolerance);
     return rings;
 }
 
@@ -228,15 +230,14 @@ void CodesPanel::recompute()
     }
 
     // The picture shows the first reading: its own bands, or the value's code as a part of its
-    // tolerance has it (five rings for 1 % and better).
+    // tolerance has it (five rings for 2 % and better).
     const calc::CodeReading &first = m_readingsData.front();
     std::vector<calc::Band> bands;
     if (first.form == calc::CodeForm::Bands) {
         bands = first.bands;
     } else {
         const Rings rings = ringsOf(first);
-        const bool five = rings.tolerance && first.tolerancePct->toDouble() <= 1.0;
-        if (rings.three && (five || !rings.two))
+        if (rings.three && (rings.five || !rings.two))
             bands = *rings.three;
         else if (rings.two)
             bands = *rings.two;

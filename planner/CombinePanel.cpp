@@ -2,6 +2,7 @@
 #include "CombinePanel.h"
 
 #include "bandpicker.h"
+#include "combinereport.h"
 #include "decimalreader.h"
 #include "display.h"
 #include "eseries.h"
@@ -18,84 +19,21 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 namespace planner {
 
 namespace {
 
-constexpr std::int64_t nano = 1'000'000'000;
-
 QString exactOhms(const calc::ExactValue &value)
 {
     return qstr(report::ohmsText(value, report::Language::German));
-}
-
-// Four significant digits, as the copied table rounds: "956,5", "0,04998".
-QString fourDigits(double value)
-{
-    const double size = std::abs(value);
-    const int exponent = size > 0 ? int(std::floor(std::log10(size))) : 0;
-    QString text = QString::number(value, 'f', std::clamp(3 - exponent, 0, 12));
-    if (text.contains(QLatin1Char('.'))) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-    }
-    return text.replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
-// With the largest prefix that leaves a whole part: "956,5 \u2126", "1,005 k\u2126"; a
-// non-breaking space keeps the unit with its number when the text wraps.
-QString approxOhms(double value)
-{
-    static const struct
-    {
-        double scale;
-        const char *prefix;
-    } prefixes[] = {{1e12, "T"}, {1e9, "G"}, {1e6, "M"}, {1e3, "k"}, {1, ""}};
-    for (const auto &p : prefixes)
-        if (std::abs(value) >= p.scale || p.scale == 1)
-            return fourDigits(value / p.scale) + QChar(0xA0) + QLatin1String(p.prefix) +
-                   QStringLiteral("\u2126");
-    return {};
-}
-
-// "+4,493 %", "-0,04998 %" or "genau", as the table words it.
-QString deviationText(const calc::Combination &c)
-{
-    if (c.exact)
-        return QStringLiteral("genau");
-    return (c.deviationPercent < 0 ? QStringLiteral("-") : QStringLiteral("+")) +
-           fourDigits(std::abs(c.deviationPercent)) + QStringLiteral(" %");
-}
-
-QString wattsText(double watts)
-{
-    return watts < 1 ? fourDigits(watts * 1000) + QStringLiteral("\u00A0mW")
-                     : fourDigits(watts) + QStringLiteral("\u00A0W");
 }
 
 QString countTitle(int parts)
 {
     return parts == 1 ? QStringLiteral("1 Widerstand")
                       : QStringLiteral("%1 Widerst\u00E4nde").arg(parts);
-}
-
-// The bands the part is bought with: four for the series of 5 % and coarser, five below.
-QList<BandPaint> partBands(const calc::ExactValue &value, std::int64_t tolerance)
-{
-    const calc::ValueCodes codes = calc::codesOf(value);
-    const auto &first = tolerance >= 5 * nano ? codes.bands4 : codes.bands5;
-    const auto &second = tolerance >= 5 * nano ? codes.bands5 : codes.bands4;
-    if (first)
-        return bandPaints(*first);
-    if (second)
-        return bandPaints(*second);
-    return {};
 }
 
 // The field an answer the engine refused points to.
@@ -390,8 +328,6 @@ void CombinePanel::showAnswer()
         delete item;
     }
     const report::CombineSetting &setting = m_answered;
-    const QString tolerance =
-        qstr(calc::decimalText(setting.tolerance, 9)).replace(QLatin1Char('.'), QLatin1Char(','));
     for (int count = 1; count <= setting.maxParts; ++count) {
         QGroupBox *box = nullptr;
         QGridLayout *grid = nullptr;
@@ -405,32 +341,19 @@ void CombinePanel::showAnswer()
                 grid->setColumnStretch(1, 1);
             }
             ++row;
-            const std::vector<calc::ExactValue> values = c.network.parts();
+            const report::CombinationTexts texts =
+                report::combinationTexts(setting, c, report::Language::German);
             QList<NetworkPart> parts;
-            for (const calc::ExactValue &v : values)
-                parts << NetworkPart{exactOhms(v), partBands(v, setting.tolerance)};
+            for (const auto &part : texts.parts)
+                parts << NetworkPart{qstr(part.value), bandPaints(part.rings)};
             auto *view = new NetworkView(box);
             view->setNetwork(c.network, parts);
             view->setAccessibleName(
                 QStringLiteral("%1, Netzwerk %2").arg(countTitle(count)).arg(row));
 
-            QStringList lines;
-            lines << QStringLiteral("%1, %2").arg(approxOhms(c.ohms), deviationText(c));
-            lines << QStringLiteral("bei \u00B1 %1 %: %2 \u2026 %3")
-                         .arg(tolerance, approxOhms(c.minOhms), approxOhms(c.maxOhms));
-            if (!c.powerWatts.empty()) {
-                QStringList powers;
-                for (std::size_t i = 0; i < c.powerWatts.size(); ++i) {
-                    const auto &r = i < c.ratingWatts.size() ? c.ratingWatts[i] : std::nullopt;
-                    // Each part's figures stay on one line when the text wraps; no rating
-                    // reaches twice the power, as the table says.
-                    powers << QStringLiteral("%1\u00A0(%2)")
-                                  .arg(wattsText(c.powerWatts[i]),
-                                       r ? rating(*r).replace(QLatin1Char(' '), QChar(0xA0))
-                                         : QStringLiteral(">\u00A010\u00A0W"));
-                }
-                lines << QStringLiteral("Leistung ") + powers.join(QStringLiteral(", "));
-            }
+            QStringList lines = {qstr(texts.value), qstr(texts.worstCase)};
+            if (!texts.power.empty())
+                lines << qstr(texts.power);
             QLabel *label = resultLabel(box);
             label->setWordWrap(true); // a narrow window wraps the powers of four parts
             label->setText(lines.join(QLatin1Char('\n')));

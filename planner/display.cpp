@@ -31,7 +31,7 @@ QString ohms(const calc::StandardValue &value)
     return qstr(report::ohmsText(value.nanoOhms(), report::Language::German));
 }
 
-QString rating(double watts)
+QString rating(std::optional<double> watts)
 {
     return qstr(report::ratingText(watts, report::Language::German));
 }

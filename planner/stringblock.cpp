@@ -139,13 +139,11 @@ void StringBlock::showColumn(Column &c, const std::optional<calc::CircuitChoice>
                       amount(choice->currentMax) + QStringLiteral(" mA"),
                   amount(choice->power) + QStringLiteral(" W"),
                   amount(choice->powerMax) + QStringLiteral(" W"),
-                  choice->ratingWatts
-                      ? rating(*choice->ratingWatts)
-                      : QStringLiteral("mehr als %1 W").arg(calc::limits::highestRatingWatts)};
+                  rating(choice->ratingWatts)};
         // The rings of a part of the question's tolerance, which may differ from the series'.
-        bands = ringsFor(calc::bandsOf(question.series, choice->value),
-                         question.series != calc::ESeries::E6, toleranceRing(question.tolerance),
-                         fiveRingTolerance(question.tolerance));
+        bands = calc::ringsFor(
+            calc::bandsOf(question.series, choice->value), question.series != calc::ESeries::E6,
+            calc::toleranceRing(question.tolerance), calc::fiveRingTolerance(question.tolerance));
     }
     for (std::size_t i = 0; i < rowNames.size(); ++i)
         showResult(c.fields[i],

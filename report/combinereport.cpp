@@ -7,12 +7,9 @@
 
 #include "codereport.h"
 #include "enginelimits.h"
+#include "rings.h"
 
 #include <nlohmann/json.hpp>
-
-#include <array>
-#include <charconv>
-#include <cmath>
 
 namespace report {
 
@@ -20,51 +17,35 @@ namespace {
 
 using calc::Network;
 
-constexpr double nanosPerPercent = 1e9;
-
-// A number to four significant digits, no exponent: "-9.333", "0.0009319"; percentages and
-// the figures before a prefixed unit.
-std::string fourSignificant(double value, Language language)
+// A figure in nanos of its unit as JSON carries it: the nearest double.
+double nanosToDouble(std::int64_t nanos)
 {
-    const int whole =
-        value == 0 ? 1 : static_cast<int>(std::floor(std::log10(std::abs(value)))) + 1;
-    std::array<char, 400> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                   std::chars_format::fixed, std::max(0, 4 - whole))
-                         .ptr;
-    std::string text(buffer.data(), end);
-    if (text.find('.') != std::string::npos) {
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.back() == '.')
-            text.pop_back();
-    }
-    return localised(std::move(text), language);
+    return static_cast<double>(nanos) / static_cast<double>(calc::nanosPerUnit);
 }
 
-// A value rounded to four significant digits with the largest prefix that leaves a whole part:
-// "74.55 \u2126", "1.2 k\u2126"; the unit after a blank.
-std::string fourDigits(double value, std::string_view unit, Language language)
+// "genau", or the deviation signed: "+4,493 %", "-0,04998 %".
+std::string deviationText(const calc::Combination &combination, Language language)
 {
-    constexpr std::array<std::string_view, 5> prefixes = {"m", "", "k", "M", "G"};
-    int prefix = 1;
-    double scaled = value;
-    while (prefix + 1 < static_cast<int>(prefixes.size()) && std::abs(scaled) >= 1000) {
-        scaled /= 1000;
-        ++prefix;
-    }
-    while (prefix > 0 && scaled != 0 && std::abs(scaled) < 1) {
-        scaled *= 1000;
-        --prefix;
-    }
-    return fourSignificant(scaled, language) + " " +
-           std::string(prefixes[static_cast<std::size_t>(prefix)]) + std::string(unit);
+    if (combination.exact)
+        return language == Language::German ? "genau" : "exact";
+    return (combination.deviationPercent > 0 ? "+" : "") +
+           fourSignificant(combination.deviationPercent, language) + " %";
 }
 
-std::string shortest(double value, Language language)
+// Each part's power and its rating: "6,8 mW (0,125 W), 3,75 mW (0,125 W)"; `space` between
+// each figure and its unit and before the rating.
+std::string powersText(const calc::Combination &combination, Language language,
+                       std::string_view space)
 {
-    std::array<char, 32> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
-    return localised(std::string(buffer.data(), end), language);
+    std::string text;
+    for (std::size_t i = 0; i < combination.powerWatts.size(); ++i) {
+        const auto rating =
+            i < combination.ratingWatts.size() ? combination.ratingWatts[i] : std::nullopt;
+        text += (i > 0 ? ", " : "") +
+                fourDigitsText(combination.powerWatts[i], "W", language, space) +
+                std::string(space) + "(" + ratingText(rating, language, space) + ")";
+    }
+    return text;
 }
 
 void appendNetwork(std::string &text, const Network &network, Language language, bool inner)
@@ -119,12 +100,12 @@ std::string combineJsonReport(const CombineSetting &setting, const calc::Combine
     report["values"] = answer.values;
     report["max_parts"] = setting.maxParts;
     report["top"] = setting.top;
-    report["tolerance_pct"] = static_cast<double>(setting.tolerance) / nanosPerPercent;
+    report["tolerance_pct"] = nanosToDouble(setting.tolerance);
     if (setting.drive) {
         // Nano-milliamps and nanovolts: both a billionth of the unit written.
-        const double value = static_cast<double>(setting.drive->nanos) / 1e9;
         report[setting.drive->kind == calc::CombineDrive::Kind::Current ? "current_mA"
-                                                                        : "voltage_V"] = value;
+                                                                        : "voltage_V"] =
+            nanosToDouble(setting.drive->nanos);
     }
     report["complete"] = answer.complete;
     nlohmann::ordered_json answers = nlohmann::ordered_json::array();
@@ -164,13 +145,13 @@ std::string combineTextReport(const CombineSetting &setting, const calc::Combine
             ohmsText(setting.highest, language) + " (" + std::to_string(answer.values) +
             (german ? (answer.values == 1 ? " Wert" : " Werte")
                     : (answer.values == 1 ? " value" : " values")) +
-            "), " + (german ? "Toleranz " : "tolerance ") +
-            shortest(static_cast<double>(setting.tolerance) / nanosPerPercent, language) + " %\n";
+            "), " + (german ? "Toleranz " : "tolerance ") + nanosText(setting.tolerance, language) +
+            " %\n";
     if (setting.drive) {
-        const double value = static_cast<double>(setting.drive->nanos) / 1e9;
+        const std::string value = nanosText(setting.drive->nanos, language);
         text += setting.drive->kind == calc::CombineDrive::Kind::Current
-                    ? (german ? "Strom " : "Current ") + shortest(value, language) + " mA\n"
-                    : (german ? "Spannung " : "Voltage ") + shortest(value, language) + " V\n";
+                    ? (german ? "Strom " : "Current ") + value + " mA\n"
+                    : (german ? "Spannung " : "Voltage ") + value + " V\n";
     }
     int parts = 0;
     for (const calc::Combination &combination : answer.answers) {
@@ -180,33 +161,38 @@ std::string combineTextReport(const CombineSetting &setting, const calc::Combine
                                                     : (parts == 1 ? " part:\n" : " parts:\n"));
         }
         text += "  " + networkText(combination.network, language) + " = " +
-                fourDigits(combination.ohms, "\u2126", language) + ", ";
-        if (combination.exact) {
-            text += german ? "genau" : "exact";
-        } else {
-            text += (combination.deviationPercent > 0 ? "+" : "") +
-                    fourSignificant(combination.deviationPercent, language) + " %";
-        }
-        text += ", " + fourDigits(combination.minOhms, "\u2126", language) + " \u2026 " +
-                fourDigits(combination.maxOhms, "\u2126", language) + "\n";
-        if (!combination.powerWatts.empty()) {
-            text += german ? "    Leistung " : "    power ";
-            for (std::size_t i = 0; i < combination.powerWatts.size(); ++i) {
-                text +=
-                    (i > 0 ? ", " : "") + fourDigits(combination.powerWatts[i], "W", language) +
-                    " (" +
-                    (combination.ratingWatts[i] ? ratingText(*combination.ratingWatts[i], language)
-                                                : std::string("> 10 W")) +
-                    ")";
-            }
-            text += "\n";
-        }
+                fourDigitsText(combination.ohms, "\u2126", language) + ", " +
+                deviationText(combination, language) + ", " +
+                fourDigitsText(combination.minOhms, "\u2126", language) + " \u2026 " +
+                fourDigitsText(combination.maxOhms, "\u2126", language) + "\n";
+        if (!combination.powerWatts.empty())
+            text += (german ? "    Leistung " : "    power ") +
+                    powersText(combination, language, " ") + "\n";
     }
     if (!answer.complete) {
         text += german ? "Zeitlimit erreicht: das Beste bis dahin.\n"
                        : "Time limit reached: the best found so far.\n";
     }
     return text;
+}
+
+CombinationTexts combinationTexts(const CombineSetting &setting,
+                                  const calc::Combination &combination, Language language)
+{
+    const bool german = language == Language::German;
+    constexpr std::string_view space = "\u00a0";
+    CombinationTexts texts;
+    texts.value = fourDigitsText(combination.ohms, "\u2126", language, space) + ", " +
+                  deviationText(combination, language);
+    texts.worstCase = (german ? "bei \u00b1 " : "at \u00b1 ") +
+                      nanosText(setting.tolerance, language) +
+                      " %: " + fourDigitsText(combination.minOhms, "\u2126", language, space) +
+                      " \u2026 " + fourDigitsText(combination.maxOhms, "\u2126", language, space);
+    if (!combination.powerWatts.empty())
+        texts.power = (german ? "Leistung " : "Power ") + powersText(combination, language, space);
+    for (const calc::ExactValue &part : combination.network.parts())
+        texts.parts.push_back({ohmsText(part, language), calc::partRings(part, setting.tolerance)});
+    return texts;
 }
 
 std::string combineProblemMessage(calc::CombineProblem problem)

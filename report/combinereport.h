@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "bands.h"
 #include "combine.h"
+#include "enginelimits.h"
 #include "report.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The written forms of a combination answer, for ledcalc-cli and the planner alike.
 namespace report {
@@ -19,8 +22,8 @@ struct CombineSetting
     std::optional<calc::ValueSeries> series; // nullopt for the user's own list
     calc::ExactValue lowest;                 // the range of the parts, ohms
     calc::ExactValue highest;
-    int maxParts = 3;
-    int top = 3;
+    int maxParts = calc::limits::combineDefaultParts;
+    int top = calc::limits::combineDefaultTop;
     std::int64_t tolerance = 0; // nanos of a percent
     std::optional<calc::CombineDrive> drive;
 };
@@ -36,6 +39,31 @@ std::string combineJsonReport(const CombineSetting &setting, const calc::Combine
 // A short table for people, in German with decimal commas or in English.
 std::string combineTextReport(const CombineSetting &setting, const calc::CombineAnswer &answer,
                               Language language);
+
+// The texts of one network of an answer as a window shows them beside its drawing, with the
+// figures of combineTextReport()'s table. Every figure is kept with its unit by a no-break
+// space (U+00A0), so that a wrapped line never parts them.
+struct CombinationTexts
+{
+    // The value and how far it is off: "956,5\u00a0\u2126, -0,04998 %", "957\u00a0\u2126, genau".
+    std::string value;
+    // The value with every part at -/+ its tolerance: "bei \u00b1 5 %: 909,1\u00a0\u2126 \u2026
+    // 1,005\u00a0k\u2126" ("at \u00b1 5 %: ...").
+    std::string worstCase;
+    // Each part's power and rating: "Leistung 6,8\u00a0mW\u00a0(0,125\u00a0W), ..."; empty
+    // without a drive.
+    std::string power;
+    // The parts in the order of Network::parts(): the value exact ("470 \u2126", as
+    // networkText() writes it) and its rings by calc's ring rule for the setting's tolerance.
+    struct Part
+    {
+        std::string value;
+        std::vector<calc::Band> rings;
+    };
+    std::vector<Part> parts;
+};
+CombinationTexts combinationTexts(const CombineSetting &setting,
+                                  const calc::Combination &combination, Language language);
 
 // What is wrong, as one English line without a full stop.
 std::string combineProblemMessage(calc::CombineProblem problem);

@@ -2,12 +2,25 @@
 #include "numbers.h"
 
 #include "decimalreader.h"
+#include "enginelimits.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 
 namespace report {
+
+static_assert(calc::tenToThe(nanoDigits) == calc::nanosPerUnit);
+
+std::string_view siPrefix(int power)
+{
+    constexpr std::array<std::string_view, 8> prefixes = {"n", "\u00b5", "m", "",
+                                                          "k", "M",      "G", "T"};
+    if (power % 3 != 0 || power < -9 || power > 12)
+        return {};
+    return prefixes[static_cast<std::size_t>(power / 3 + 3)];
+}
 
 std::string localised(std::string text, Language language)
 {
@@ -22,18 +35,17 @@ namespace {
 // whole part.
 std::string ohmsText(calc::Nanos value, int exponent, Language language)
 {
-    constexpr std::array<std::string_view, 4> prefixes = {"", "k", "M", "G"};
+    constexpr int highestPrefix = 3; // G
     // Digits of the value before its last one: the power of ten of its leading digit is that
     // plus the exponent.
     int lead = exponent;
     for (calc::Nanos rest = value / 10; rest != 0; rest /= 10)
         ++lead;
-    const int prefix = std::clamp(lead / 3, 0, static_cast<int>(prefixes.size()) - 1);
+    const int prefix = std::clamp(lead / 3, 0, highestPrefix);
     const int scale = 3 * prefix - exponent;
     const std::string number = scale >= 0 ? calc::decimalText(value, scale)
                                           : calc::decimalText(value * calc::tenToThe(-scale), 0);
-    return localised(number, language) + " " +
-           std::string(prefixes[static_cast<std::size_t>(prefix)]) + "\u2126";
+    return localised(number, language) + " " + std::string(siPrefix(3 * prefix)) + "\u2126";
 }
 
 } // namespace
@@ -43,9 +55,14 @@ std::string decimalText(calc::Nanos value, int scale, Language language)
     return localised(calc::decimalText(value, scale), language);
 }
 
+std::string nanosText(calc::Nanos nanos, Language language)
+{
+    return decimalText(nanos, nanoDigits, language);
+}
+
 std::string voltsText(calc::Nanovolts volts, Language language)
 {
-    return decimalText(volts, 9, language);
+    return nanosText(volts, language);
 }
 
 // Four significant digits as the calc rounded them, without an exponent.
@@ -60,11 +77,63 @@ std::string amountText(const calc::Amount &amount, Language language)
 }
 
 // A rating (0,125 ... 10 W) in its shortest form.
-std::string ratingText(double watts, Language language)
+std::string ratingText(std::optional<double> watts, Language language, std::string_view space)
+{
+    if (!watts)
+        return ">" + std::string(space) + std::to_string(calc::limits::highestRatingWatts) +
+               std::string(space) + "W";
+    return shortestText(*watts, language) + std::string(space) + "W";
+}
+
+std::string shortestText(double value, Language language)
 {
     std::array<char, 32> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), watts).ptr;
-    return localised(std::string(buffer.data(), end), language) + " W";
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+    return localised(std::string(buffer.data(), end), language);
+}
+
+std::string fourSignificant(double value, Language language)
+{
+    const int whole =
+        value == 0 ? 1 : static_cast<int>(std::floor(std::log10(std::abs(value)))) + 1;
+    std::array<char, 400> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                   std::chars_format::fixed, std::max(0, 4 - whole))
+                         .ptr;
+    std::string text(buffer.data(), end);
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return localised(std::move(text), language);
+}
+
+std::string fourDigitsText(double value, std::string_view unit, Language language,
+                           std::string_view space)
+{
+    constexpr int lowest = -3, highest = 12; // m to T
+    int prefix = 0;
+    double scaled = value;
+    while (prefix < highest && std::abs(scaled) >= 1000) {
+        scaled /= 1000;
+        prefix += 3;
+    }
+    while (prefix > lowest && scaled != 0 && std::abs(scaled) < 1) {
+        scaled *= 1000;
+        prefix -= 3;
+    }
+    std::string number = fourSignificant(scaled, language);
+    // Rounding may carry to 1000: 999,96 is 1 k.
+    const std::size_t digits = number.find_first_of(".,") == std::string::npos
+                                   ? number.size()
+                                   : number.find_first_of(".,");
+    if (digits - (scaled < 0 ? 1 : 0) > 3 && prefix < highest) {
+        scaled /= 1000;
+        prefix += 3;
+        number = fourSignificant(scaled, language);
+    }
+    return number + std::string(space) + std::string(siPrefix(prefix)) + std::string(unit);
 }
 
 std::string ohmsText(calc::NanoOhms ohms, Language language)

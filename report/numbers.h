@@ -7,19 +7,39 @@
 #include "resistorcode.h"
 #include "units.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // Numbers and units as people read them, with the language's decimal separator: the tables of
-// ledcalc-cli and the planner's fields print through these, so that both read alike.
+// ledcalc-cli and every text of the planner print through these, so that both read alike. The
+// planner formats no figure itself: it shows what these (and the writers built on them) return.
+//
+// Three kinds of figure, three formatters:
+// - exact values (calc's nanos, ExactValue) in full: decimalText(), nanosText(), ohmsText();
+// - calc's rounded amounts (Amount, four significant digits, halves away from zero):
+//   amountText(), and report.h's prefixedText() with a prefix;
+// - doubles of the combination engine: fourSignificant(), and fourDigitsText() with a prefix.
+// Every prefix comes from siPrefix().
 namespace report {
+
+// calc's exact quantities are whole nanos of their unit: this many decimal places
+// (calc::nanosPerUnit == 10^nanoDigits).
+inline constexpr int nanoDigits = 9;
+
+// The SI prefix of 10^power, power a multiple of 3 from -9 to 12: "n", "\u00b5", "m", "", "k",
+// "M", "G", "T"; empty for any other power.
+std::string_view siPrefix(int power);
 
 // A number written with "." as it is in the language: "4,7" in German, "4.7" in English.
 std::string localised(std::string text, Language language);
 // value / 10^scale in full, no trailing zeros: "333,333333333" in German, "333.333333333" in
 // English.
 std::string decimalText(calc::Nanos value, int scale, Language language);
+// A value in nanos of its unit (a tolerance in nanos of a percent, nano-milliamps) in full, the
+// number only: "0,5", "20".
+std::string nanosText(calc::Nanos nanos, Language language);
 // A voltage in volts, the number only: "2,1".
 std::string voltsText(calc::Nanovolts volts, Language language);
 // An amount as calc rounded it: four significant digits, no exponent.
@@ -28,8 +48,23 @@ std::string amountText(const calc::Amount &amount, Language language);
 // "495 \u2126", "4,7 k\u2126", "0,47 \u2126".
 std::string ohmsText(calc::NanoOhms ohms, Language language);
 std::string ohmsText(const calc::ExactValue &ohms, Language language);
-// A power rating in its shortest form with its unit: "0,125 W".
-std::string ratingText(double watts, Language language);
+// A power rating in its shortest form with its unit, "0,125 W"; without one (calc chose none, the
+// power being beyond the largest rating) "> 10 W" from calc::limits::highestRatingWatts.
+// `space` goes between number and unit: " ", or U+00A0 where a wrapped line must keep them
+// together.
+std::string ratingText(std::optional<double> watts, Language language,
+                       std::string_view space = " ");
+
+// A double in its shortest form that reads back as the same double: "0,125", "12".
+std::string shortestText(double value, Language language);
+// A double to four significant digits, no exponent, no trailing zeros: "956,5", "-0,04998",
+// "0,0009319"; the double's own value rounded to nearest.
+std::string fourSignificant(double value, Language language);
+// A double to four significant digits with the prefix from m to T that leaves 1 to 999 before
+// the separator once rounded: "956,5 \u2126", "470 m\u2126", "1,005 k\u2126", 999,96 ohm as
+// "1 k\u2126". `space` goes between number and prefixed unit, as in ratingText().
+std::string fourDigitsText(double value, std::string_view unit, Language language,
+                           std::string_view space = " ");
 
 // A band's colour word in that language: "violet" and "lila", as the window's colour table.
 std::string_view bandName(calc::Band band, Language language);

@@ -68,7 +68,7 @@ public:
         const bool negative = value < 0;
         const auto magnitude = static_cast<unsigned __int128>(negative ? -value : value);
         if (magnitude == 0 || magnitude > std::numeric_limits<std::uint64_t>::max()) {
-            number(calc::decimalToDouble(value, 9));
+            number(calc::decimalToDouble(value, nanoDigits));
             return;
         }
         auto rest = static_cast<std::uint64_t>(magnitude);
@@ -82,7 +82,7 @@ public:
         for (; rest != 0; rest /= 10)
             reversed[static_cast<std::size_t>(count++)] = static_cast<char>('0' + rest % 10);
         if (count > 15) {
-            number(calc::decimalToDouble(value, 9));
+            number(calc::decimalToDouble(value, nanoDigits));
             return;
         }
         const auto digit = [&](int i) { return reversed[static_cast<std::size_t>(count - 1 - i)]; };
@@ -284,7 +284,7 @@ std::string lengthText(const CircuitQuestion &question, const LedStringAnswer &a
     const bool german = language == Language::German;
     const Texts &texts = german ? germanTexts : englishTexts;
     const std::string series(calc::seriesName(question.series));
-    const std::string asked = decimalText(question.current, 9, language) + " mA";
+    const std::string asked = nanosText(question.current, language) + " mA";
 
     Table rows;
     rows[0] = {series, std::string(texts.below), std::string(texts.above)};
@@ -311,8 +311,7 @@ std::string lengthText(const CircuitQuestion &question, const LedStringAnswer &a
         rows[4][column] = amountText(choice->currentMin, language) + " mA";
         rows[5][column] = amountText(choice->currentMax, language) + " mA";
         rows[6][column] = amountText(choice->powerMax, language) + " W";
-        rows[7][column] = choice->ratingWatts ? ratingText(*choice->ratingWatts, language)
-                                              : std::string("> 10 W");
+        rows[7][column] = ratingText(choice->ratingWatts, language);
         rows[8][column] = std::move(bands);
     }
     std::string text = tableText(rows);
@@ -378,10 +377,10 @@ std::string conditionsText(const CircuitQuestion &question, Language language)
 {
     const bool german = language == Language::German;
     std::string text = german ? "Toleranz " : "tolerance ";
-    text += decimalText(question.tolerance, 9, language) + " %";
+    text += nanosText(question.tolerance, language) + " %";
     if (question.maxCurrent) {
         text += german ? ", LED h\u00f6chstens " : ", LED at most ";
-        text += decimalText(*question.maxCurrent, 9, language) + " mA";
+        text += nanosText(*question.maxCurrent, language) + " mA";
     }
     return text;
 }
@@ -413,7 +412,7 @@ std::string warningText(CircuitWarning warning, const CircuitQuestion &question,
                       : "at the lowest supply and the highest forward voltage the LEDs may "
                         "stay dark.";
     case CircuitWarning::OverMax: {
-        const std::string most = decimalText(*question.maxCurrent, 9, language) + " mA";
+        const std::string most = nanosText(*question.maxCurrent, language) + " mA";
         return german ? "Keiner der beiden Werte h\u00e4lt den gr\u00f6\u00dften Strom unter " +
                             most + "."
                       : "neither value keeps the highest current within " + most + ".";
@@ -488,7 +487,7 @@ std::string textReport(const CircuitAnswer &answer, Language language)
     const std::string supply = voltageWithRange(question.supply.typical, question.supply, language);
     const std::string forward =
         voltageWithRange(question.forward.typical, question.forward, language);
-    const std::string asked = decimalText(question.current, 9, language) + " mA";
+    const std::string asked = nanosText(question.current, language) + " mA";
 
     if (!question.total) {
         const LedStringAnswer &only = answer.strings.front();
@@ -544,7 +543,6 @@ std::string textReport(const CircuitAnswer &answer, Language language)
 std::string prefixedText(const calc::Amount &amount, int unitExponent, std::string_view unit,
                          Language language)
 {
-    constexpr std::array<std::string_view, 7> prefixes = {"n", "\u00b5", "m", "", "k", "M", "G"};
     int prefix = 0; // power of ten of the prefix
     if (amount.digits != 0) {
         // digits has four places: the value is below 10^(exponent + unitExponent + 4).
@@ -554,8 +552,8 @@ std::string prefixedText(const calc::Amount &amount, int unitExponent, std::stri
     calc::Amount scaled = amount;
     scaled.exponent += unitExponent - prefix;
     // A no-break space: a wrapped window line keeps each figure with its unit.
-    return amountText(scaled, language) + "\u00a0" +
-           std::string(prefixes[static_cast<std::size_t>(prefix / 3 + 3)]) + std::string(unit);
+    return amountText(scaled, language) + "\u00a0" + std::string(siPrefix(prefix)) +
+           std::string(unit);
 }
 
 std::string totalsText(const calc::CircuitAnswer &answer, Language language)

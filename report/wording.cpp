@@ -61,7 +61,7 @@ std::string rangeEnd(CircuitField field, const calc::CircuitTexts &texts)
             const std::int64_t value = field == CircuitField::ForwardMin   ? range.min
                                        : field == CircuitField::ForwardMax ? range.max
                                                                            : range.typical;
-            return "--led " + texts.ledClass + " (" + calc::decimalText(value, 9) + " V)";
+            return "--led " + texts.ledClass + " (" + nanosText(value, Language::English) + " V)";
         }
     }
     return quoted(CircuitField::Forward, texts);
@@ -137,7 +137,7 @@ std::string englishText(const calc::CircuitProblem &problem, const calc::Circuit
     if (!std::holds_alternative<CircuitQuestion>(read))
         return "the question cannot be answered";
     const CircuitQuestion &question = std::get<CircuitQuestion>(read);
-    const auto volts = [](calc::Nanos nanos) { return calc::decimalText(nanos, 9) + " V"; };
+    const auto volts = [](calc::Nanos nanos) { return nanosText(nanos, Language::English) + " V"; };
     if (problem.kind == Kind::NoStringFits) {
         return "not even one LED at the highest forward voltage (" + volts(question.forward.max) +
                ") leaves " + std::to_string(limits::stringHeadroomPercent) +

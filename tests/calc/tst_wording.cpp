@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The problem sentences of the writer: German as the windows show them, English as ledcalc-cli
 // prints them, both with the numbers of the engine's limits.
+#include "combinereport.h"
+#include "numbers.h"
 #include "wording.h"
 
 #include <QtTest>
@@ -61,6 +63,10 @@ private slots:
     void formNames();
     void combineQuestionProblems_data();
     void combineQuestionProblems();
+    void figures_data();
+    void figures();
+    void partRings_data();
+    void partRings();
 };
 
 void TestWording::circuitProblems_data()
@@ -434,3 +440,101 @@ void TestWording::combineQuestionProblems()
 
 QTEST_APPLESS_MAIN(TestWording)
 #include "tst_wording.moc"
+
+// The one formatter of figures: prefixes from m to T, rounding that carries into the next
+// prefix, the no-break space a window asks for, and the text beyond the largest rating, which
+// the circuit's table, the combination's table and both tabs share.
+void TestWording::figures_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const char *name, const std::string &written, const char *expected) {
+        QTest::newRow(name) << text(written) << QString::fromUtf8(expected);
+    };
+    const Language de = Language::German, en = Language::English;
+    row("below an ohm in milliohms", report::fourDigitsText(0.47, "\u2126", de), "470 m\u2126");
+    row("four digits", report::fourDigitsText(956.45, "\u2126", de), "956,5 \u2126");
+    row("rounding carries to the next prefix", report::fourDigitsText(999.96, "\u2126", de),
+        "1 k\u2126");
+    row("rounding carries out of milliohms", report::fourDigitsText(0.99996, "\u2126", de),
+        "1 \u2126");
+    row("tera above 999 giga", report::fourDigitsText(1.5e12, "\u2126", en), "1.5 T\u2126");
+    row("milliwatts kept with their unit", report::fourDigitsText(6.8e-3, "W", de, "\u00a0"),
+        "6,8\u00a0mW");
+    row("no prefix below milli", report::fourDigitsText(6.8e-6, "W", de), "0,0068 mW");
+    row("kilowatts", report::fourDigitsText(1200, "W", de), "1,2 kW");
+    row("negative, four significant", report::fourSignificant(-0.0499831, de), "-0,04998");
+    row("rating", report::ratingText(0.125, de), "0,125 W");
+    row("beyond the largest rating", report::ratingText(std::nullopt, en), "> 10 W");
+    row("beyond the largest rating, kept together", report::ratingText(std::nullopt, de, "\u00a0"),
+        ">\u00a010\u00a0W");
+    row("nanos in full", report::nanosText(500'000'000, de), "0,5");
+    row("micro", std::string(report::siPrefix(-6)), "\u00b5");
+    row("no prefix between", std::string(report::siPrefix(4)), "");
+}
+
+void TestWording::figures()
+{
+    QFETCH(QString, written);
+    QFETCH(QString, expected);
+    QCOMPARE(written, expected);
+}
+
+// The rings of a combination's parts follow the tolerance the parts are made in: three rings at
+// 20 %, four with silver or gold, five from 2 % on.
+void TestWording::partRings_data()
+{
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<QString>("tolerance"); // typed, or empty for the series' own
+    QTest::addColumn<int>("rings");
+    QTest::addColumn<QString>("last"); // the tolerance ring; empty: none
+    QTest::newRow("E3") << "E3"
+                        << "" << 3 << "";
+    QTest::newRow("E6") << "E6"
+                        << "" << 3 << "";
+    QTest::newRow("E12") << "E12"
+                         << "" << 4 << "silver";
+    QTest::newRow("E24") << "E24"
+                         << "" << 4 << "gold";
+    QTest::newRow("E48") << "E48"
+                         << "" << 5 << "red";
+    QTest::newRow("E96") << "E96"
+                         << "" << 5 << "brown";
+    QTest::newRow("E192") << "E192"
+                          << "" << 5 << "green";
+    QTest::newRow("E24 made in 1 %") << "E24"
+                                     << "1" << 5 << "brown";
+    QTest::newRow("E12 at a tolerance no ring means") << "E12"
+                                                      << "3" << 3 << "";
+}
+
+void TestWording::partRings()
+{
+    QFETCH(QString, series);
+    QFETCH(QString, tolerance);
+    QFETCH(int, rings);
+    QFETCH(QString, last);
+    const auto read = calc::readCombineQuestion(
+        combineTexts({"target=957", "parts=2", "series=" + series, "tolerance=" + tolerance}));
+    QVERIFY(std::holds_alternative<calc::CombineReading>(read));
+    const calc::CombineReading &reading = std::get<calc::CombineReading>(read);
+    const auto answer = calc::combine(reading.question);
+    QVERIFY(std::holds_alternative<calc::CombineAnswer>(answer));
+    const report::CombineSetting setting = report::combineSetting(reading, "957");
+    int checked = 0;
+    for (const calc::Combination &combination : std::get<calc::CombineAnswer>(answer).answers) {
+        const report::CombinationTexts texts =
+            report::combinationTexts(setting, combination, Language::English);
+        for (const auto &part : texts.parts) {
+            const QString name =
+                text(part.value) + ": " + text(report::bandNames(part.rings, Language::English));
+            QVERIFY2(int(part.rings.size()) == rings, qPrintable(name));
+            if (!last.isEmpty())
+                QVERIFY2(text(std::string(
+                             report::bandName(part.rings.back(), Language::English))) == last,
+                         qPrintable(name));
+            ++checked;
+        }
+    }
+    QVERIFY(checked >= 3);
+}
