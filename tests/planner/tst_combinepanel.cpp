@@ -123,6 +123,9 @@ private slots:
     void networkPalettes_data();
     void networkPalettes();
     void networksOfTheAnswer();
+    void ringsFollowTheSeries_data();
+    void ringsFollowTheSeries();
+    void figuresAsTheTable();
     void searchStaysResponsive();
     void opensOnTheTab();
     void copyButtonsFollowTheTab();
@@ -438,6 +441,78 @@ void TestCombinePanel::networksOfTheAnswer()
     QCOMPARE(exact->accessibleName(),
              QStringLiteral("2 Widerst\u00E4nde, Netzwerk 1: 957 \u2126, genau; "
                             "bei \u00B1 5 %: 909,1 \u2126 \u2026 1,005 k\u2126"));
+}
+
+// Every part is drawn and described with the rings of its series' tolerance: none at 20 %,
+// silver, gold, then five rings from 2 % on, as the circuit tab draws them.
+void TestCombinePanel::ringsFollowTheSeries_data()
+{
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<int>("rings");
+    QTest::addColumn<QString>("last"); // the tolerance ring; empty: none
+    QTest::newRow("E6") << "E6" << 3 << "";
+    QTest::newRow("E12") << "E12" << 4 << "silber";
+    QTest::newRow("E24") << "E24" << 4 << "gold";
+    QTest::newRow("E48") << "E48" << 5 << "rot";
+    QTest::newRow("E96") << "E96" << 5 << "braun";
+    QTest::newRow("E192") << "E192" << 5 << "gr\u00FCn";
+}
+
+void TestCombinePanel::ringsFollowTheSeries()
+{
+    QFETCH(QString, series);
+    QFETCH(int, rings);
+    QFETCH(QString, last);
+    open();
+    fill({"957", series, "", "", "", 2});
+    QVERIFY(settled());
+    const QList<planner::NetworkView *> views =
+        ui().resultsWidget->findChildren<planner::NetworkView *>();
+    QVERIFY(!views.isEmpty());
+    for (const planner::NetworkView *view : views) {
+        // The description after "Ringe: " lists "value: colour words" per part.
+        const QString description = view->accessibleDescription();
+        const QStringList described =
+            description.section(QStringLiteral(". Ringe: "), 1).split(QStringLiteral("; "));
+        QCOMPARE(described.size(), view->parts().size());
+        for (int i = 0; i < view->parts().size(); ++i) {
+            const planner::NetworkPart &part = view->parts()[i];
+            QVERIFY2(part.bands.size() == rings, qPrintable(description));
+            if (!last.isEmpty())
+                QCOMPARE(part.bands.back().name, last);
+            const QStringList words = described[i].section(QStringLiteral(": "), 1).split(' ');
+            QVERIFY2(words.size() == rings, qPrintable(description));
+            if (!last.isEmpty())
+                QCOMPARE(words.back(), last);
+        }
+    }
+}
+
+// The tab shows the figures of the copied table: the value, how far off, the worst case and the
+// powers, below an ohm in milliohms as the table writes them.
+void TestCombinePanel::figuresAsTheTable()
+{
+    open();
+    fill({"0,4", "E12", "", "0R1", "", 2, "", "100 mA"});
+    QVERIFY(settled());
+    const QString table = panel()->answerText();
+    QVERIFY(table.contains(QStringLiteral("m\u2126")));
+    int shown = 0;
+    for (QLabel *label : ui().resultsWidget->findChildren<QLabel *>()) {
+        if (!label->accessibleName().contains(QStringLiteral("Netzwerk")))
+            continue;
+        const QStringList lines = label->text().replace(QChar(0xA0), ' ').split('\n');
+        QCOMPARE(lines.size(), 3);
+        QVERIFY2(table.contains(QStringLiteral(" = ") + lines[0] + QStringLiteral(", ")),
+                 qPrintable(lines[0]));
+        const QString worst = lines[1].section(QStringLiteral(": "), 1);
+        QVERIFY2(table.contains(QStringLiteral(", ") + worst + QLatin1Char('\n')),
+                 qPrintable(worst));
+        QVERIFY2(table.contains(QStringLiteral("    ") + lines[2] + QLatin1Char('\n')),
+                 qPrintable(lines[2]));
+        ++shown;
+    }
+    QCOMPARE(shown, 6); // three networks of one part and three of two
 }
 
 // The long search runs beside the window, and an answer for fields since changed is thrown
