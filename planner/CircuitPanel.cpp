@@ -70,8 +70,7 @@ CircuitPanel::CircuitPanel(QWidget *parent)
                    {QStringLiteral("blau/wei\u00DF"), LedClass::Blue}};
     // One decimal at least, as the main window prints them: "3,0 V".
     const auto shown = [](std::int64_t nanovolts) {
-        const QString text = volts(nanovolts);
-        return text.contains(QLatin1Char(',')) ? text : text + QStringLiteral(",0");
+        return qstr(report::voltsText(nanovolts, report::Language::German, 1));
     };
     for (const auto &c : classes) {
         const calc::VoltageRange range = calc::ledClassForward(c.ledClass);

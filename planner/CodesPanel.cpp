@@ -201,10 +201,12 @@ void CodesPanel::recompute()
         QFont bold = value->font();
         bold.setBold(true);
         value->setFont(bold);
-        row(QStringLiteral("Toleranz"), r.tolerancePct ? QStringLiteral("\u00B1 ") +
-                                                             qstr(r.tolerancePct->toText(',')) +
-                                                             QStringLiteral(" %")
-                                                       : QStringLiteral("\u2013"));
+        row(QStringLiteral("Toleranz"),
+            r.tolerancePct
+                ? QStringLiteral("\u00B1 ") +
+                      qstr(report::exactText(*r.tolerancePct, report::Language::German)) +
+                      QStringLiteral(" %")
+                : QStringLiteral("\u2013"));
         row(QStringLiteral("Temperaturkoeffizient"),
             r.tcrPpmK ? QStringLiteral("%1 ppm/K").arg(*r.tcrPpmK) : QStringLiteral("\u2013"));
         QStringList series;

@@ -21,19 +21,9 @@ std::string utf8(const QString &text)
 }
 
 // The writer's own number texts, so the window reads like the copied table.
-QString amount(const calc::Amount &a)
-{
-    return qstr(report::amountText(a, report::Language::German));
-}
-
 QString ohms(const calc::StandardValue &value)
 {
     return qstr(report::ohmsText(value.nanoOhms(), report::Language::German));
-}
-
-QString rating(std::optional<double> watts)
-{
-    return qstr(report::ratingText(watts, report::Language::German));
 }
 
 QString volts(std::int64_t nanovolts)

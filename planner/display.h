@@ -7,8 +7,6 @@
 
 #include <QString>
 
-#include <optional>
-
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,12 +21,9 @@ namespace planner {
 QString qstr(std::string_view text);
 std::string utf8(const QString &text);
 
-// The writer's German number texts as the window shows them: an amount as calc rounded it
-// (four significant digits); a standard value and a rating with their units (no rating: "> 10 W"
-// from the engine's limit); volts from nanovolts, the number only.
-QString amount(const calc::Amount &a);
+// The writer's German number texts as the window shows them: a standard value with its unit;
+// volts from nanovolts, the number only.
 QString ohms(const calc::StandardValue &value);
-QString rating(std::optional<double> watts);
 QString volts(std::int64_t nanovolts);
 
 // "gelb lila rot gold", and the same bands as paint with names for a ResistorView.

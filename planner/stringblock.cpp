@@ -133,13 +133,9 @@ void StringBlock::showColumn(Column &c, const std::optional<calc::CircuitChoice>
         values.fill(QStringLiteral("\u2013"));
         values[0] = QStringLiteral("au\u00DFerhalb der Reihe");
     } else {
-        values = {ohms(choice->value),
-                  amount(choice->current) + QStringLiteral(" mA"),
-                  amount(choice->currentMin) + QStringLiteral(" \u2013 ") +
-                      amount(choice->currentMax) + QStringLiteral(" mA"),
-                  amount(choice->power) + QStringLiteral(" W"),
-                  amount(choice->powerMax) + QStringLiteral(" W"),
-                  rating(choice->ratingWatts)};
+        const report::ChoiceTexts t = report::choiceTexts(*choice, report::Language::German);
+        values = {qstr(t.value), qstr(t.current),  qstr(t.currentRange),
+                  qstr(t.power), qstr(t.powerMax), qstr(t.rating)};
         // The rings of a part of the question's tolerance, which may differ from the series'.
         bands = calc::ringsFor(
             calc::bandsOf(question.series, choice->value), question.series != calc::ESeries::E6,

@@ -113,14 +113,13 @@ std::string codeTextReport(std::string_view input, const std::vector<CodeReading
                            Language language)
 {
     const Texts &texts = language == Language::German ? germanTexts : englishTexts;
-    const char separator = language == Language::German ? ',' : '.';
     std::string text = detail::shownCode(input) + ":\n";
     int number = 0;
     for (const CodeReading &reading : readings) {
         text += std::to_string(++number) + ". " + std::string(formText(reading, texts)) + ": " +
                 ohmsText(reading.ohms, language);
         if (reading.tolerancePct)
-            text += " \u00b1" + reading.tolerancePct->toText(separator) + " %";
+            text += " \u00b1" + exactText(*reading.tolerancePct, language) + " %";
         if (reading.tcrPpmK)
             text += ", " + std::to_string(*reading.tcrPpmK) + " ppm/K";
         std::string series;

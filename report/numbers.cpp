@@ -60,9 +60,19 @@ std::string nanosText(calc::Nanos nanos, Language language)
     return decimalText(nanos, nanoDigits, language);
 }
 
-std::string voltsText(calc::Nanovolts volts, Language language)
+std::string voltsText(calc::Nanovolts volts, Language language, int fractionDigits)
 {
-    return nanosText(volts, language);
+    std::string text = calc::decimalText(volts, nanoDigits);
+    const std::size_t point = text.find('.');
+    const int shown = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+    if (shown < fractionDigits)
+        text += (point == std::string::npos ? "." : "") + std::string(fractionDigits - shown, '0');
+    return localised(std::move(text), language);
+}
+
+std::string exactText(const calc::ExactValue &value, Language language)
+{
+    return localised(value.toText('.'), language);
 }
 
 // Four significant digits as the calc rounded them, without an exponent.

@@ -40,8 +40,11 @@ std::string decimalText(calc::Nanos value, int scale, Language language);
 // A value in nanos of its unit (a tolerance in nanos of a percent, nano-milliamps) in full, the
 // number only: "0,5", "20".
 std::string nanosText(calc::Nanos nanos, Language language);
-// A voltage in volts, the number only: "2,1".
-std::string voltsText(calc::Nanovolts volts, Language language);
+// A voltage in volts, the number only: "2,1"; with at least `fractionDigits` decimals, as the
+// main window lists the LED classes: "3,0".
+std::string voltsText(calc::Nanovolts volts, Language language, int fractionDigits = 0);
+// An exact value in full, the number only: a tolerance of 0,5 %, "0,5".
+std::string exactText(const calc::ExactValue &value, Language language);
 // An amount as calc rounded it: four significant digits, no exponent.
 std::string amountText(const calc::Amount &amount, Language language);
 // A resistance exact, with the largest prefix up to G that leaves a whole part:

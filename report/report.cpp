@@ -305,13 +305,14 @@ std::string lengthText(const CircuitQuestion &question, const LedStringAnswer &a
         std::string bands;
         for (const calc::Band band : calc::bandsOf(question.series, choice->value))
             bands += (bands.empty() ? "" : " ") + std::string(bandName(band, language));
-        rows[1][column] = ohmsText(choice->value.nanoOhms(), language);
-        rows[2][column] = amountText(choice->current, language) + " mA";
-        rows[3][column] = amountText(choice->power, language) + " W";
-        rows[4][column] = amountText(choice->currentMin, language) + " mA";
-        rows[5][column] = amountText(choice->currentMax, language) + " mA";
-        rows[6][column] = amountText(choice->powerMax, language) + " W";
-        rows[7][column] = ratingText(choice->ratingWatts, language);
+        ChoiceTexts figures = choiceTexts(*choice, language);
+        rows[1][column] = std::move(figures.value);
+        rows[2][column] = std::move(figures.current);
+        rows[3][column] = std::move(figures.power);
+        rows[4][column] = std::move(figures.currentMin);
+        rows[5][column] = std::move(figures.currentMax);
+        rows[6][column] = std::move(figures.powerMax);
+        rows[7][column] = std::move(figures.rating);
         rows[8][column] = std::move(bands);
     }
     std::string text = tableText(rows);
@@ -538,6 +539,22 @@ std::string textReport(const CircuitAnswer &answer, Language language)
                        : "In all: \u2013 (no value recommended for every length)\n";
     }
     return text;
+}
+
+ChoiceTexts choiceTexts(const calc::CircuitChoice &choice, Language language)
+{
+    ChoiceTexts texts;
+    texts.value = ohmsText(choice.value.nanoOhms(), language);
+    texts.current = amountText(choice.current, language) + " mA";
+    texts.power = amountText(choice.power, language) + " W";
+    const std::string lowest = amountText(choice.currentMin, language);
+    const std::string highest = amountText(choice.currentMax, language);
+    texts.currentMin = lowest + " mA";
+    texts.currentMax = highest + " mA";
+    texts.currentRange = lowest + " \u2013 " + highest + " mA";
+    texts.powerMax = amountText(choice.powerMax, language) + " W";
+    texts.rating = ratingText(choice.ratingWatts, language);
+    return texts;
 }
 
 std::string prefixedText(const calc::Amount &amount, int unitExponent, std::string_view unit,

@@ -17,6 +17,15 @@ namespace report {
 // value. Fields in report/schema/answer.schema.json.
 std::string jsonReport(const calc::CircuitAnswer &answer);
 
+// The figures of one standard value of an answer, each with its unit, as the table's column
+// and the planner's circuit tab show them (German): "470 \u2126", "25,53 mA", "0,3063 W", the
+// worst-case currents alone and as "19,62 \u2013 32,11 mA", the rating or "> 10 W".
+struct ChoiceTexts
+{
+    std::string value, current, power, currentMin, currentMax, currentRange, powerMax, rating;
+};
+ChoiceTexts choiceTexts(const calc::CircuitChoice &choice, Language language);
+
 // The sentence of one warning on one string length of an answer, with its figures; the table
 // puts "Warning: " ("Achtung: ") before it.
 std::string warningText(calc::CircuitWarning warning, const calc::CircuitQuestion &question,
