@@ -79,7 +79,7 @@ void TestWording::circuitProblems_data()
         << "FORWARD is required unless --led names an LED class";
     QTest::newRow("missing supply") << F::Supply << K::Missing << ""
                                     << "Bitte einen Wert eingeben"
-                                    << "SUPPLY is required";
+                                    << "SUPPLY is required unless --supply-class names a supply class";
     QTest::newRow("not a number")
         << F::Supply << K::NotANumber << "zw\u00F6lf"
         << "Keine g\u00FCltige Zahl \u2013 bitte z. B. 12 oder 2,1 eingeben"
