@@ -4,6 +4,7 @@
 #include "numbers.h"
 
 #include <array>
+#include <cmath>
 
 namespace report {
 
@@ -77,6 +78,26 @@ std::string sweepDescription(const calc::LedStringAnswer &answer)
     };
     return "Mit " + ohmsText(choice->value.nanoOhms(), Language::German) + " flie\u00dfen " +
            at(answer.sweep.front()) + ", " + at(answer.sweep.back()) + ".";
+}
+
+SweepPictureWords sweepPictureWords(const std::string &recommended, const std::string &other)
+{
+    SweepPictureWords words;
+    words.supplyAxis = "Versorgungsspannung (V)";
+    words.currentAxis = "Strom (mA)";
+    words.nominal = "Nennstrom mit " + recommended;
+    words.band = "ung\u00fcnstigster Fall";
+    words.other = other.empty() ? std::string() : "mit " + other;
+    words.asked = "verlangt";
+    words.maximum = "H\u00f6chststrom";
+    words.range = "Spannungsbereich";
+    words.title = "Strom \u00fcber der Versorgungsspannung";
+    return words;
+}
+
+std::string tickText(double value)
+{
+    return decimalText(static_cast<calc::Nanos>(std::llround(value * 1e9)), 9, Language::German);
 }
 
 } // namespace report

@@ -26,4 +26,15 @@ std::string supplyClassLabel(calc::SupplyClass supplyClass, Language language);
 // 680 \u2126 flie\u00dfen bei 11 V 16,32 bis 18,41 mA, bei 14 V \u2026". Empty without a sweep.
 std::string sweepDescription(const calc::LedStringAnswer &answer);
 
+// The words of the picture of the current over the supply (German, the planner's).
+struct SweepPictureWords
+{
+    std::string supplyAxis, currentAxis, nominal, band, other, asked, maximum, range, title;
+};
+// nominal and other name their value: "Nennstrom mit 330 \u2126".
+SweepPictureWords sweepPictureWords(const std::string &recommended, const std::string &other);
+
+// A tick of an axis, a decimal of at most nine places: "11,5".
+std::string tickText(double value);
+
 } // namespace report
