@@ -6,6 +6,7 @@
 #include "exact.h"
 #include "powerrating.h"
 #include "seriesformula.h"
+#include "supplyclass.h"
 
 #include <algorithm>
 #include <array>
@@ -160,14 +161,26 @@ void readRange(VoltageRange &range, std::string_view minText, std::string_view m
 CircuitQuestion readQuestion(const CircuitTexts &texts, const Readers &read)
 {
     CircuitQuestion question;
+    const bool supplyClassRead = read([&] {
+        if (texts.supplyClass.empty())
+            return;
+        question.supplyClass = supplyClassByName(texts.supplyClass);
+        if (!question.supplyClass)
+            throw Refused{{Field::SupplyClass, Kind::UnknownName}};
+        question.supply = supplyClassRange(*question.supplyClass);
+    });
     const bool supplyRead = read([&] {
-        if (texts.supply.empty())
-            throw Refused{{Field::Supply, Kind::Missing}};
+        if (texts.supply.empty()) {
+            if (!question.supplyClass && supplyClassRead)
+                throw Refused{{Field::Supply, Kind::Missing}};
+            return;
+        }
         question.supply.typical = voltage(texts.supply, Field::Supply, false);
         if (question.supply.typical < 0)
             throw Refused{{Field::Supply, Kind::Negative}};
+        if (!question.supplyClass)
+            question.supply.min = question.supply.max = question.supply.typical;
     });
-    question.supply.min = question.supply.max = question.supply.typical;
 
     const bool classRead = read([&] {
         if (texts.ledClass.empty())
@@ -206,7 +219,8 @@ CircuitQuestion readQuestion(const CircuitTexts &texts, const Readers &read)
     });
 
     readRange(question.supply, texts.supplyMin, texts.supplyMax,
-              {Field::Supply, Field::SupplyMin, Field::SupplyMax}, false, supplyRead, read);
+              {Field::Supply, Field::SupplyMin, Field::SupplyMax}, false,
+              supplyClassRead && supplyRead, read);
     readRange(question.forward, texts.forwardMin, texts.forwardMax,
               {Field::Forward, Field::ForwardMin, Field::ForwardMax}, true,
               classRead && forwardRead, read);
@@ -230,6 +244,13 @@ CircuitQuestion readQuestion(const CircuitTexts &texts, const Readers &read)
         if (!texts.count.empty())
             throw Refused{{Field::Total, Kind::CountAndTotal}};
         question.total = wholeNumber(texts.total, Field::Total, highestTotal);
+    });
+    read([&] {
+        if (texts.sweep.empty())
+            return;
+        question.sweep = wholeNumber(texts.sweep, Field::Sweep, limits::highestSweepPoints);
+        if (*question.sweep < limits::fewestSweepPoints)
+            throw Refused{{Field::Sweep, Kind::OutOfRange}};
     });
     return question;
 }
@@ -360,6 +381,8 @@ LedStringAnswer answerFor(const CircuitQuestion &question, int leds, int strings
         answer.warnings.push_back(CircuitWarning::OverMax);
     if (judged && !judged->ratingWatts)
         answer.warnings.push_back(CircuitWarning::Power);
+    if (question.sweep)
+        answer.sweep = sweepOf(question, answer, *question.sweep);
     return answer;
 }
 
@@ -408,13 +431,17 @@ void addTotals(CircuitAnswer &answer)
 
 } // namespace
 
+bool sameClassName(std::string_view typed, std::string_view name)
+{
+    return std::equal(typed.begin(), typed.end(), name.begin(), name.end(), [](char a, char b) {
+        return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b;
+    });
+}
+
 std::optional<LedClass> ledClassByName(std::string_view name)
 {
     for (const ClassInfo &info : classes) {
-        const bool same = std::equal(
-            name.begin(), name.end(), info.name.begin(), info.name.end(),
-            [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b; });
-        if (same)
+        if (sameClassName(name, info.name))
             return info.ledClass;
     }
     return std::nullopt;

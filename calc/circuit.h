@@ -3,6 +3,7 @@
 
 #include "amount.h"
 #include "eseries.h"
+#include "sweep.h"
 #include "units.h"
 
 #include <cstdint>
@@ -19,6 +20,10 @@
 namespace calc {
 
 enum class LedClass { Red, Yellow, Green, Blue, White };
+enum class SupplyClass; // supplyclass.h
+
+// A class's name as typed against its name in a table: the same letters, upper or lower case.
+bool sameClassName(std::string_view typed, std::string_view name);
 
 // "red", "yellow", "green", "blue", "white" (lower case, as typed); nullopt for anything else.
 std::optional<LedClass> ledClassByName(std::string_view name);
@@ -45,7 +50,7 @@ NanoPercent seriesTolerance(ESeries series);
 struct CircuitTexts
 {
     std::string supply, supplyMin, supplyMax, ledClass, forward, forwardMin, forwardMax, current,
-        count, total, series, tolerance, maxCurrent;
+        count, total, series, tolerance, maxCurrent, supplyClass, sweep;
 };
 
 enum class CircuitField {
@@ -61,15 +66,17 @@ enum class CircuitField {
     Total,
     Series,
     Tolerance,
-    MaxCurrent
+    MaxCurrent,
+    SupplyClass,
+    Sweep
 };
 
 enum class CircuitProblemKind {
-    Missing,       // needed but not given: the supply; the forward voltage without a class
+    Missing,       // needed but not given: the supply or the forward voltage without a class
     NotANumber,    // not a decimal number (with its unit, where one is allowed)
     TooManyDigits, // more than 9 digits before or after the separator
     OutOfRange,    // a number the field does not take (see readCircuitQuestion)
-    UnknownName,   // neither a known series nor a known LED class
+    UnknownName,   // not a known series, LED class or supply class
     MinAboveMax,   // the field is a minimum above its maximum
     OutsideRange,  // the field is a typical value outside its own minimum and maximum
     CountAndTotal, // the LEDs per string and the LEDs in all are both given (field: Total)
@@ -96,6 +103,8 @@ struct CircuitQuestion
     ESeries series = ESeries::E12;
     NanoPercent tolerance = 0;
     std::optional<NanoMilliamps> maxCurrent; // the LED's absolute maximum
+    std::optional<SupplyClass> supplyClass;  // where the supply's range came from, if given
+    std::optional<int> sweep;                // points of the current over the supply, if asked
 };
 
 // Reads a question with ledcalc-cli's rules. Ranges of the texts: supply and forward voltages
@@ -103,7 +112,9 @@ struct CircuitQuestion
 // current above 0 and at most 10000 mA; count 1 to 100 and total 1 to 100000, whole numbers
 // read like any other number ("007", "+2", "2,0"); tolerance 0 <= t < 100 %. Minimum and
 // maximum default to the typical value (to the class's range for the forward voltage), the
-// tolerance to the series'.
+// tolerance to the series'. A supply class gives the supply's range as an LED class gives the
+// forward voltage's: a typed supply replaces its typical value only and must lie within it.
+// A sweep takes 2 to limits::highestSweepPoints points.
 std::variant<CircuitQuestion, CircuitProblem> readCircuitQuestion(const CircuitTexts &texts);
 
 // Every problem readCircuitQuestion finds in the texts, not only the first, in the order of
@@ -150,6 +161,7 @@ struct LedStringAnswer
     std::optional<CircuitChoice> above;
     std::optional<Recommendation> recommended;
     std::vector<CircuitWarning> warnings;
+    std::vector<SweepPoint> sweep; // question.sweep points, or none
 };
 
 struct CircuitAnswer

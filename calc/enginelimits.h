@@ -31,6 +31,10 @@ inline constexpr int spreadBelowPercent = 75;
 // The largest power rating chosen, in watts; beyond it a warning says to use a driver.
 inline constexpr int highestRatingWatts = 10;
 
+// Points of the current over the supply (--sweep): from this many to that many.
+inline constexpr int fewestSweepPoints = 2;
+inline constexpr int highestSweepPoints = 1000;
+
 // Resistor codes. Rings on a resistor: this many to that many.
 inline constexpr int fewestRings = 3;
 inline constexpr int mostRings = 6;

@@ -3,6 +3,7 @@
 
 #include "enginelimits.h"
 #include "numbers.h"
+#include "supplyreport.h"
 
 #include <algorithm>
 #include <utility>
@@ -62,6 +63,19 @@ std::string helpOf(const QuestionOption &option)
     case calc::CircuitField::Tolerance:
         return "Resistor tolerance in % (default the series': E6 " + percent(calc::ESeries::E6) +
                " ... E192 " + percent(calc::ESeries::E192) + ")";
+    case calc::CircuitField::SupplyClass: {
+        std::string classes;
+        for (const calc::SupplyClass supplyClass : calc::supplyClasses())
+            classes += (classes.empty() ? "" : ", ") +
+                       report::supplyClassText(supplyClass, report::Language::English);
+        return "The supply's kind, giving its range as --led gives the forward voltage's: " +
+               classes;
+    }
+    case calc::CircuitField::Sweep:
+        return "Add the current at N supply voltages from the lowest to the highest (without a "
+               "range 80 % to 120 % of SUPPLY), " +
+               std::to_string(limits::fewestSweepPoints) + " to " +
+               std::to_string(limits::highestSweepPoints);
     default:
         return option.help;
     }
@@ -89,12 +103,19 @@ std::optional<calc::CircuitProblem> emptyValue(const std::vector<CLI::Option *> 
         const QuestionOption &option = questionOptions[i];
         if (defined[i]->count() > 0 && (options.texts.*option.text).empty()) {
             const bool named = option.field == calc::CircuitField::Series ||
-                               option.field == calc::CircuitField::LedClass;
+                               option.field == calc::CircuitField::LedClass ||
+                               option.field == calc::CircuitField::SupplyClass;
             return calc::CircuitProblem{option.field, named ? calc::CircuitProblemKind::UnknownName
                                                             : calc::CircuitProblemKind::NotANumber};
         }
     }
     return std::nullopt;
+}
+
+void shiftPositionals(calc::CircuitTexts &texts)
+{
+    if (!texts.supplyClass.empty() && texts.ledClass.empty() && texts.forward.empty())
+        std::swap(texts.supply, texts.forward);
 }
 
 bool readCommonLine(std::string_view line, Options &options)
@@ -164,9 +185,13 @@ std::optional<LineFault> readLine(CLI::App &app, Options &options,
                                   const std::vector<CLI::Option *> &defined, std::string_view line)
 {
     options = Options{};
-    if (readCommonLine(line, options))
+    if (readCommonLine(line, options)) {
+        shiftPositionals(options.texts);
         return std::nullopt;
-    return readWithCli(app, options, defined, line);
+    }
+    auto fault = readWithCli(app, options, defined, line);
+    shiftPositionals(options.texts);
+    return fault;
 }
 
 void LineReader::consume(std::string_view part)

@@ -37,8 +37,8 @@ struct QuestionOption
 };
 
 // clang-format off
-inline constexpr std::array<QuestionOption, 13> questionOptions = {{
-    {"SUPPLY", "VOLTS", "Supply voltage in volts: 12, 4,5, 4.5 or 12V",
+inline constexpr std::array<QuestionOption, 15> questionOptions = {{
+    {"SUPPLY", "VOLTS", "Supply voltage in volts: 12, 4,5, 4.5 or 12V; may be left out with --supply-class",
      &calc::CircuitTexts::supply, calc::CircuitField::Supply},
     {"FORWARD", "VOLTS", "Forward voltage of one LED in volts; may be left out with --led",
      &calc::CircuitTexts::forward, calc::CircuitField::Forward},
@@ -64,6 +64,10 @@ inline constexpr std::array<QuestionOption, 13> questionOptions = {{
      &calc::CircuitTexts::maxCurrent, calc::CircuitField::MaxCurrent},
     {"--total", "T", "LEDs to drive in all, split into strings (not with --count)",
      &calc::CircuitTexts::total, calc::CircuitField::Total},
+    {"--supply-class", "CLASS", nullptr, // the classes' table: helpOf
+     &calc::CircuitTexts::supplyClass, calc::CircuitField::SupplyClass},
+    {"--sweep", "N", nullptr,
+     &calc::CircuitTexts::sweep, calc::CircuitField::Sweep},
 }};
 // clang-format on
 static_assert(questionOptions[0].field == calc::CircuitField::Supply &&
@@ -72,6 +76,10 @@ static_assert(questionOptions[0].field == calc::CircuitField::Supply &&
 // The option table, --json and --batch as a CLI11 definition bound to `options`; one entry
 // for each row of the table.
 std::vector<CLI::Option *> defineOptions(CLI::App &app, Options &options);
+
+// With --supply-class and without --led, a single number is FORWARD: SUPPLY may be left out
+// for the class, FORWARD only for an LED class, so the one number cannot be meant as SUPPLY.
+void shiftPositionals(calc::CircuitTexts &texts);
 
 // An option given with an empty text: refused like any text that is not a value, since an
 // empty text would otherwise mean "not given".

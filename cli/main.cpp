@@ -134,6 +134,7 @@ int main(int argc, char **argv)
     }
     if (const auto problem = batch::emptyValue(defined, options))
         return fail(report::problemMessage(*problem, options.texts));
+    batch::shiftPositionals(options.texts);
     const auto answer = answerOf(options.texts);
     if (const auto *message = std::get_if<std::string>(&answer))
         return fail(*message);

@@ -32,10 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const std::string_view input(reinterpret_cast<const char *>(data), size);
     calc::CircuitTexts texts;
-    const std::array<std::string *, 13> fields = {
-        &texts.supply,     &texts.supplyMin,  &texts.supplyMax, &texts.ledClass, &texts.forward,
-        &texts.forwardMin, &texts.forwardMax, &texts.current,   &texts.count,    &texts.total,
-        &texts.series,     &texts.tolerance,  &texts.maxCurrent};
+    // The sweep is left out: a thousand exact points per input would slow the search tenfold.
+    const std::array<std::string *, 14> fields = {
+        &texts.supply,     &texts.supplyMin,  &texts.supplyMax,  &texts.ledClass,   &texts.forward,
+        &texts.forwardMin, &texts.forwardMax, &texts.current,    &texts.count,      &texts.total,
+        &texts.series,     &texts.tolerance,  &texts.maxCurrent, &texts.supplyClass};
     std::string_view rest = input;
     for (std::string *field : fields) {
         const std::size_t end = rest.find('\n');

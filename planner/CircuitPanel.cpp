@@ -2,12 +2,16 @@
 #include "CircuitPanel.h"
 
 #include "circuitview.h"
+#include "classchoice.h"
+#include "currentplot.h"
 #include "display.h"
 #include "enginelimits.h"
 #include "fieldmark.h"
 #include "report.h"
 #include "results.h"
 #include "stringblock.h"
+#include "supplyclass.h"
+#include "supplyreport.h"
 #include "ui_CircuitPanel.h"
 #include "wording.h"
 
@@ -29,6 +33,8 @@ CircuitPanel::CircuitPanel(QWidget *parent)
     m_ui->setupUi(this);
     // The settings keys are those of files already written: they stay.
     m_fields = {
+        {F::SupplyClass, m_ui->supplyClassCombo, QStringLiteral("Netzteil"),
+         QStringLiteral("circuit/supplyClass"), QString()},
         {F::Supply, m_ui->supplyEdit, QStringLiteral("Versorgungsspannung"),
          QStringLiteral("circuit/supply"), QStringLiteral("12")},
         {F::SupplyMin, m_ui->supplyMinEdit, QStringLiteral("Versorgungsspannung min"),
@@ -80,6 +86,14 @@ CircuitPanel::CircuitPanel(QWidget *parent)
             qstr(calc::ledClassName(c.ledClass)));
     }
     m_ui->ledTypeCombo->addItem(QStringLiteral("eigene"), QString());
+    // Its longest entry never widens the inputs: the list shows the whole of each.
+    m_ui->supplyClassCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_ui->supplyClassCombo->setMinimumContentsLength(1);
+    m_ui->supplyClassCombo->addItem(QStringLiteral("eigenes"), QString());
+    for (const calc::SupplyClass supplyClass : calc::supplyClasses())
+        m_ui->supplyClassCombo->addItem(
+            qstr(report::supplyClassText(supplyClass, report::Language::German)),
+            qstr(calc::supplyClassName(supplyClass)));
     for (calc::ESeries s : {calc::ESeries::E6, calc::ESeries::E12, calc::ESeries::E24,
                             calc::ESeries::E48, calc::ESeries::E96, calc::ESeries::E192})
         m_ui->seriesCombo->addItem(qstr(calc::seriesName(s)));
@@ -122,29 +136,34 @@ CircuitPanel::CircuitPanel(QWidget *parent)
     showStatus({});
     keepGreyedReadable(m_ui->circuitResults);
     keepGreyedReadable(m_ui->circuitView);
+    // The current over the supply, under the circuit: it scrolls with the inputs and is no
+    // wider than they are.
+    m_plot = new CurrentPlot(m_ui->inputsWidget);
+    m_ui->leftColumn->addWidget(m_plot);
+    keepGreyedReadable(m_plot);
 
-    // The class decides the forward voltages; a typed one makes the LED the user's own, before
-    // anything is computed with it.
-    for (QLineEdit *edit : {m_ui->forwardEdit, m_ui->forwardMinEdit, m_ui->forwardMaxEdit})
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) {
-            if (!m_classWriting && !text.isEmpty() &&
-                m_ui->ledTypeCombo->currentData() != QString())
-                m_ui->ledTypeCombo->setCurrentIndex(m_ui->ledTypeCombo->findData(QString()));
-        });
+    // The classes decide the forward and the supply voltages; a typed one makes the LED or the
+    // supply the user's own, before anything is computed with it.
+    m_ledChoice = new ClassChoice(
+        m_ui->ledTypeCombo, {m_ui->forwardEdit, m_ui->forwardMinEdit, m_ui->forwardMaxEdit},
+        [](const QString &name) -> std::optional<calc::VoltageRange> {
+            const auto ledClass = calc::ledClassByName(utf8(name));
+            return ledClass ? std::optional(calc::ledClassForward(*ledClass)) : std::nullopt;
+        },
+        &m_restoring, this);
+    m_supplyChoice = new ClassChoice(
+        m_ui->supplyClassCombo, {m_ui->supplyEdit, m_ui->supplyMinEdit, m_ui->supplyMaxEdit},
+        [](const QString &name) -> std::optional<calc::VoltageRange> {
+            const auto supplyClass = calc::supplyClassByName(utf8(name));
+            return supplyClass ? std::optional(calc::supplyClassRange(*supplyClass)) : std::nullopt;
+        },
+        &m_restoring, this);
+    for (ClassChoice *choice : {m_ledChoice, m_supplyChoice})
+        connect(choice, &ClassChoice::changed, this, &CircuitPanel::recompute);
     for (const Field &f : m_fields) {
         if (auto *edit = qobject_cast<QLineEdit *>(f.widget))
             connect(edit, &QLineEdit::textChanged, this, &CircuitPanel::recompute);
     }
-    connect(m_ui->ledTypeCombo, &QComboBox::currentIndexChanged, this, [this] {
-        if (!m_restoring && m_ui->ledTypeCombo->currentData() != QString()) {
-            m_classWriting = true;
-            for (QLineEdit *edit : {m_ui->forwardEdit, m_ui->forwardMinEdit, m_ui->forwardMaxEdit})
-                edit->clear();
-            m_classWriting = false;
-        }
-        showClassRange();
-        recompute();
-    });
     connect(m_ui->seriesCombo, &QComboBox::currentIndexChanged, this, &CircuitPanel::recompute);
     connect(m_ui->perStringSpin, &QSpinBox::valueChanged, this, [this](int value) {
         if (m_ui->totalSpin->value() == 0)
@@ -159,6 +178,7 @@ bool CircuitPanel::event(QEvent *event)
     if (event->type() == QEvent::ApplicationPaletteChange) {
         keepGreyedReadable(m_ui->circuitResults);
         keepGreyedReadable(m_ui->circuitView);
+        keepGreyedReadable(m_plot);
     }
     return Panel::event(event);
 }
@@ -194,6 +214,7 @@ const CircuitPanel::Field &CircuitPanel::fieldOf(calc::CircuitField field) const
 calc::CircuitTexts CircuitPanel::circuitTexts() const
 {
     calc::CircuitTexts t;
+    t.supplyClass = utf8(m_ui->supplyClassCombo->currentData().toString());
     t.supply = utf8(m_ui->supplyEdit->text());
     t.supplyMin = utf8(m_ui->supplyMinEdit->text());
     t.supplyMax = utf8(m_ui->supplyMaxEdit->text());
@@ -211,21 +232,6 @@ calc::CircuitTexts CircuitPanel::circuitTexts() const
     t.tolerance = utf8(m_ui->toleranceEdit->text());
     t.maxCurrent = utf8(m_ui->maxCurrentEdit->text());
     return t;
-}
-
-// Empty ranges take the typical value, a class's range for the LEDs: the placeholders show
-// what is used.
-void CircuitPanel::showClassRange()
-{
-    const auto ledClass = calc::ledClassByName(utf8(m_ui->ledTypeCombo->currentData().toString()));
-    if (ledClass) {
-        const calc::VoltageRange range = calc::ledClassForward(*ledClass);
-        m_ui->forwardEdit->setPlaceholderText(volts(range.typical));
-        m_ui->forwardMinEdit->setPlaceholderText(volts(range.min));
-        m_ui->forwardMaxEdit->setPlaceholderText(volts(range.max));
-    } else {
-        m_ui->forwardEdit->setPlaceholderText(QString());
-    }
 }
 
 // While a total is given the engine chooses the string lengths; the greyed count shows them.
@@ -255,12 +261,9 @@ void CircuitPanel::recompute()
 {
     if (m_restoring)
         return;
-    m_ui->supplyMinEdit->setPlaceholderText(m_ui->supplyEdit->text());
-    m_ui->supplyMaxEdit->setPlaceholderText(m_ui->supplyEdit->text());
-    if (m_ui->forwardEdit->placeholderText().isEmpty()) { // no class
-        m_ui->forwardMinEdit->setPlaceholderText(m_ui->forwardEdit->text());
-        m_ui->forwardMaxEdit->setPlaceholderText(m_ui->forwardEdit->text());
-    }
+    // Empty ranges take the typical value, or the class's: the placeholders show what is used.
+    m_ledChoice->showRange();
+    m_supplyChoice->showRange();
 
     // Every field that cannot be read at once; the circuit itself only once all are read.
     const calc::CircuitTexts texts = circuitTexts();
@@ -297,6 +300,7 @@ void CircuitPanel::recompute()
         block->setEnabled(m_current);
     m_totals->setEnabled(m_current);
     m_ui->circuitView->setEnabled(m_current);
+    m_plot->setEnabled(m_current);
     emit answerChanged(m_current);
     if (!m_current) {
         if (!m_answer) {
@@ -324,6 +328,7 @@ void CircuitPanel::recompute()
     if (split)
         showResult(m_totals, QString(), qstr(report::totalsText(answer, report::Language::German)));
     m_ui->circuitView->setAnswer(answer);
+    m_plot->setAnswer(answer);
 }
 
 QString CircuitPanel::answerText() const
@@ -356,15 +361,11 @@ void CircuitPanel::restoreSettings(QSettings &settings)
         }
     }
     m_count = m_ui->perStringSpin->value();
-    // Files from before the class decided may hold both: the typed voltage, which the numbers
-    // were computed with, wins.
-    const bool typed = !m_ui->forwardEdit->text().isEmpty() ||
-                       !m_ui->forwardMinEdit->text().isEmpty() ||
-                       !m_ui->forwardMaxEdit->text().isEmpty();
-    if (typed)
-        m_ui->ledTypeCombo->setCurrentIndex(m_ui->ledTypeCombo->findData(QString()));
+    m_ledChoice->preferTyped();
+    m_supplyChoice->preferTyped();
     m_restoring = false;
-    showClassRange();
+    m_ledChoice->showRange();
+    m_supplyChoice->showRange();
 }
 
 void CircuitPanel::saveSettings(QSettings &settings) const

@@ -18,6 +18,8 @@ class QLabel;
 
 namespace planner {
 
+class ClassChoice;
+class CurrentPlot;
 class StringBlock;
 
 // The tab "Schaltung": supply, LEDs, current and resistor series in; the worst-case answer for
@@ -57,7 +59,6 @@ private:
         QVariant fallback;
     };
     StringBlock *addBlock();
-    void showClassRange();
     void showStatus(const QStringList &lines);
     void showCount(const std::optional<calc::CircuitAnswer> &answer);
     const Field &fieldOf(calc::CircuitField field) const;
@@ -72,7 +73,9 @@ private:
     bool m_current = false;                      // m_answer answers what the fields hold
     int m_count = 1; // LEDs per string as typed, kept while a total chooses them
     bool m_restoring = false;
-    bool m_classWriting = false;
+    ClassChoice *m_ledChoice = nullptr;
+    ClassChoice *m_supplyChoice = nullptr;
+    CurrentPlot *m_plot = nullptr;
 };
 
 } // namespace planner

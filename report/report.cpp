@@ -7,6 +7,7 @@
 #include "numbers.h"
 #include "numbertext.h"
 #include "safetext.h"
+#include "supplyclass.h"
 #include "wording.h"
 
 #include <nlohmann/json.hpp>
@@ -16,6 +17,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <limits>
+#include <span>
 #include <string_view>
 
 namespace report {
@@ -191,6 +193,35 @@ void writeChoice(JsonLine &json, calc::ESeries series, const std::optional<Circu
     json.close('}');
 }
 
+// The current over the supply of one string length, where asked.
+void writeSweep(JsonLine &json, const LedStringAnswer &answer)
+{
+    if (answer.sweep.empty())
+        return;
+    const auto currents = [&json](const std::optional<calc::SweepCurrents> &point) {
+        if (!point) {
+            json.null();
+            return;
+        }
+        json.open('{');
+        json.key("current_mA").number(point->current.nearest);
+        json.key("current_min_mA").number(point->currentMin.nearest);
+        json.key("current_max_mA").number(point->currentMax.nearest);
+        json.close('}');
+    };
+    json.key("sweep").open('[');
+    for (const calc::SweepPoint &point : answer.sweep) {
+        json.open('{');
+        json.key("supply_V").number(point.supply.nearest);
+        json.key("below");
+        currents(point.below);
+        json.key("above");
+        currents(point.above);
+        json.close('}');
+    }
+    json.close(']');
+}
+
 // recommended and warnings of one string length.
 void writeAdvice(JsonLine &json, const LedStringAnswer &answer)
 {
@@ -216,6 +247,15 @@ void writeConditions(JsonLine &json, const CircuitQuestion &question)
     json.key("tolerance_pct").nanos(question.tolerance);
     json.key("max_current_mA");
     question.maxCurrent ? json.nanos(*question.maxCurrent) : json.null();
+}
+
+// Where the supply's range came from: a class's name, or null for typed voltages.
+void writeSupplyClass(JsonLine &json, const CircuitQuestion &question)
+{
+    json.key("supply_class")
+        .nameOrNull(question.supplyClass
+                        ? std::optional(calc::supplyClassName(*question.supplyClass))
+                        : std::nullopt);
 }
 
 // "bis 10 A": how much a hobby supply delivers.
@@ -250,7 +290,7 @@ constexpr std::size_t tableRows = 9;
 using Table = std::array<std::array<std::string, 3>, tableRows>;
 
 // Rows of cells padded to the widest cell of each column, counted in characters.
-std::string tableText(const Table &rows)
+std::string tableText(std::span<const std::array<std::string, 3>> rows)
 {
     std::array<std::size_t, 3> widths{};
     for (const auto &row : rows) {
@@ -275,6 +315,36 @@ std::string tableText(const Table &rows)
 std::string rangeText(const calc::VoltageRange &range, Language language)
 {
     return voltsText(range.min, language) + "\u2013" + voltsText(range.max, language) + " V";
+}
+
+// "18,2 mA (15,1\u201321,2)": a sweep's nominal current and its worst-case range.
+std::string sweepCurrentsText(const std::optional<calc::SweepCurrents> &currents, Language language)
+{
+    if (!currents)
+        return "\u2013";
+    return amountText(currents->current, language) + " mA (" +
+           amountText(currents->currentMin, language) + "\u2013" +
+           amountText(currents->currentMax, language) + ")";
+}
+
+// The current over the supply of one string length, a line per point; empty without a sweep.
+std::string sweepText(const LedStringAnswer &answer, Language language)
+{
+    if (answer.sweep.empty())
+        return {};
+    const bool german = language == Language::German;
+    const Texts &texts = german ? germanTexts : englishTexts;
+    std::vector<std::array<std::string, 3>> rows;
+    rows.push_back(
+        {german ? "Spannung" : "supply", std::string(texts.below), std::string(texts.above)});
+    for (const calc::SweepPoint &point : answer.sweep)
+        rows.push_back({amountText(point.supply, language) + " V",
+                        sweepCurrentsText(point.below, language),
+                        sweepCurrentsText(point.above, language)});
+    return (german ? "Strom \u00fcber der Versorgungsspannung (Nennwert, kleinster\u2013"
+                     "gr\u00f6\u00dfter):\n"
+                   : "Current over the supply (nominal, lowest\u2013highest):\n") +
+           tableText(rows);
 }
 
 // The table of one string length and the sentences under it.
@@ -351,7 +421,7 @@ std::string lengthText(const CircuitQuestion &question, const LedStringAnswer &a
     for (const CircuitWarning warning : answer.warnings)
         text += (german ? "Achtung: " : "Warning: ") +
                 warningText(warning, question, answer, language) + "\n";
-    return text;
+    return text + sweepText(answer, language);
 }
 
 // "exactly 495 \u2126", or "about 0,469999 \u2126" where nano-ohms cut the value.
@@ -449,6 +519,8 @@ std::string jsonReport(const CircuitAnswer &answer)
         writeChoice(json, question.series, only.above);
         writeConditions(json, question);
         writeAdvice(json, only);
+        writeSupplyClass(json, question);
+        writeSweep(json, only);
         json.close('}');
         return std::move(json).line();
     }
@@ -467,6 +539,7 @@ std::string jsonReport(const CircuitAnswer &answer)
         json.key("above");
         writeChoice(json, question.series, length.above);
         writeAdvice(json, length);
+        writeSweep(json, length);
         json.close('}');
     }
     json.close(']');
@@ -477,6 +550,7 @@ std::string jsonReport(const CircuitAnswer &answer)
     json.key("total_power_W").number(total(answer.totalPower));
     json.key("supply_power_W").number(total(answer.supplyPower));
     json.key("led_power_W").number(total(answer.ledPower));
+    writeSupplyClass(json, question);
     json.close('}');
     return std::move(json).line();
 }

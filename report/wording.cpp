@@ -6,6 +6,8 @@
 #include "numbers.h"
 #include "numbertext.h"
 #include "safetext.h"
+#include "supplyclass.h"
+#include "supplyreport.h"
 
 #include <array>
 #include <optional>
@@ -24,19 +26,19 @@ static_assert(limits::spreadAbovePercent == 125 && limits::spreadBelowPercent ==
 
 std::string fieldName(CircuitField field)
 {
-    static constexpr std::array<std::string_view, 13> names = {
-        "SUPPLY",        "--supply-min",  "--supply-max", "--led",   "FORWARD",
-        "--forward-min", "--forward-max", "--current",    "--count", "--total",
-        "--series",      "--tolerance",   "--max-current"};
+    static constexpr std::array<std::string_view, 15> names = {
+        "SUPPLY",        "--supply-min",  "--supply-max",  "--led",          "FORWARD",
+        "--forward-min", "--forward-max", "--current",     "--count",        "--total",
+        "--series",      "--tolerance",   "--max-current", "--supply-class", "--sweep"};
     return std::string(names[static_cast<std::size_t>(field)]);
 }
 
 const std::string &fieldText(CircuitField field, const calc::CircuitTexts &texts)
 {
-    const std::array<const std::string *, 13> all = {
-        &texts.supply,     &texts.supplyMin,  &texts.supplyMax, &texts.ledClass, &texts.forward,
-        &texts.forwardMin, &texts.forwardMax, &texts.current,   &texts.count,    &texts.total,
-        &texts.series,     &texts.tolerance,  &texts.maxCurrent};
+    const std::array<const std::string *, 15> all = {
+        &texts.supply,     &texts.supplyMin,  &texts.supplyMax,  &texts.ledClass,    &texts.forward,
+        &texts.forwardMin, &texts.forwardMax, &texts.current,    &texts.count,       &texts.total,
+        &texts.series,     &texts.tolerance,  &texts.maxCurrent, &texts.supplyClass, &texts.sweep};
     return *all[static_cast<std::size_t>(field)];
 }
 
@@ -53,8 +55,17 @@ std::string rangeEnd(CircuitField field, const calc::CircuitTexts &texts)
                         field == CircuitField::Supply;
     if (!fieldText(field, texts).empty())
         return quoted(field, texts);
-    if (supply)
+    if (supply) {
+        if (const auto supplyClass = calc::supplyClassByName(texts.supplyClass)) {
+            const calc::VoltageRange range = calc::supplyClassRange(*supplyClass);
+            const std::int64_t value = field == CircuitField::SupplyMin   ? range.min
+                                       : field == CircuitField::SupplyMax ? range.max
+                                                                          : range.typical;
+            return "--supply-class " + texts.supplyClass + " (" + calc::decimalText(value, 9) +
+                   " V)";
+        }
         return quoted(CircuitField::Supply, texts);
+    }
     if (field != CircuitField::Forward || texts.forward.empty()) {
         if (const auto ledClass = calc::ledClassByName(texts.ledClass)) {
             const calc::VoltageRange range = calc::ledClassForward(*ledClass);
@@ -75,12 +86,13 @@ std::string englishText(const calc::CircuitProblem &problem, const calc::Circuit
                          field == CircuitField::SupplyMax || field == CircuitField::Forward ||
                          field == CircuitField::ForwardMin || field == CircuitField::ForwardMax;
     const bool current = field == CircuitField::Current || field == CircuitField::MaxCurrent;
-    const bool whole = field == CircuitField::Count || field == CircuitField::Total;
+    const bool whole = field == CircuitField::Count || field == CircuitField::Total ||
+                       field == CircuitField::Sweep;
     switch (problem.kind) {
     case Kind::Missing:
         return field == CircuitField::Forward
                    ? "FORWARD is required unless --led names an LED class"
-                   : fieldName(field) + " is required";
+                   : "SUPPLY is required unless --supply-class names a supply class";
     case Kind::NotANumber:
         if (voltage)
             return quoted(field, texts) + " is not a number of volts (like 12, 4,5 or 4.5V)";
@@ -104,9 +116,15 @@ std::string englishText(const calc::CircuitProblem &problem, const calc::Circuit
         if (field == CircuitField::Total)
             return quoted(field, texts) + " is not a whole number from 1 to " +
                    std::to_string(limits::highestTotal);
+        if (field == CircuitField::Sweep)
+            return quoted(field, texts) + " is not a whole number from " +
+                   std::to_string(limits::fewestSweepPoints) + " to " +
+                   std::to_string(limits::highestSweepPoints);
         return quoted(field, texts) + " is not a tolerance from 0 to below " +
                std::to_string(limits::tolerancePercentBelow) + " %";
     case Kind::UnknownName:
+        if (field == CircuitField::SupplyClass)
+            return quoted(field, texts) + " is not a supply class (" + supplyClassList() + ")";
         return field == CircuitField::Series
                    ? quoted(field, texts) +
                          " is not a known series (E6, E12, E24, E48, E96 or E192)"
@@ -267,6 +285,9 @@ std::string germanText(const calc::CircuitProblem &problem)
             return "1 bis " + std::to_string(limits::highestCount) + " LEDs je Strang";
         case F::Total:
             return "1 bis " + std::to_string(limits::highestTotal) + " LEDs";
+        case F::Sweep:
+            return std::to_string(limits::fewestSweepPoints) + " bis " +
+                   std::to_string(limits::highestSweepPoints) + " Punkte";
         case F::Tolerance:
             return "Mindestens 0 und weniger als " + std::to_string(limits::tolerancePercentBelow) +
                    " %";

@@ -83,9 +83,10 @@ void TestWording::circuitProblems_data()
         << F::Forward << K::Missing << ""
         << "Bitte die Durchlassspannung eingeben oder einen LED-Typ w\u00E4hlen"
         << "FORWARD is required unless --led names an LED class";
-    QTest::newRow("missing supply") << F::Supply << K::Missing << ""
-                                    << "Bitte einen Wert eingeben"
-                                    << "SUPPLY is required";
+    QTest::newRow("missing supply")
+        << F::Supply << K::Missing << ""
+        << "Bitte einen Wert eingeben"
+        << "SUPPLY is required unless --supply-class names a supply class";
     QTest::newRow("not a number")
         << F::Supply << K::NotANumber << "zw\u00F6lf"
         << "Keine g\u00FCltige Zahl \u2013 bitte z. B. 12 oder 2,1 eingeben"

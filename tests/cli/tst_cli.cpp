@@ -63,6 +63,7 @@ private slots:
     void errors_data();
     void errors();
     void helpAndVersion();
+    void supplyClassAndSweep();
     void englishTable();
     void germanTable();
     void exactHitText();
@@ -177,8 +178,8 @@ void TestCli::jsonFields()
     QCOMPARE(report.keys(),
              QStringList({"above", "below", "count", "current_mA", "exact_ohm", "forward_V",
                           "forward_max_V", "forward_min_V", "led", "max_current_mA", "recommended",
-                          "series", "supply_V", "supply_max_V", "supply_min_V", "tolerance_pct",
-                          "warnings"}));
+                          "series", "supply_V", "supply_class", "supply_max_V", "supply_min_V",
+                          "tolerance_pct", "warnings"}));
     QVERIFY(report["count"].isDouble());
     QCOMPARE(report["count"].toInt(), 2);
     QCOMPARE(report["supply_V"].toDouble(), 9.0);
@@ -197,7 +198,7 @@ void TestCli::jsonFields()
         "supply_V",     "forward_V",     "count",         "current_mA",    "exact_ohm",
         "series",       "below",         "above",         "led",           "supply_min_V",
         "supply_max_V", "forward_min_V", "forward_max_V", "tolerance_pct", "max_current_mA",
-        "recommended",  "warnings"};
+        "recommended",  "warnings",      "supply_class"};
     qsizetype last = -1;
     for (const QByteArray &key : order) {
         const qsizetype at = result.out.indexOf('"' + key + '"');
@@ -273,6 +274,18 @@ void TestCli::errors_data()
     QTest::newRow("total with count") << words("--total 4 -n 2 12 2") << "--total";
     QTest::newRow("no string fits") << words("--total 3 --led white 4,9") << "20 %";
     QTest::newRow("batch with a question") << words("--batch 12 2") << "--batch";
+    QTest::newRow("sweep of one") << words("--sweep 1 12 2") << "--sweep \"1\"";
+    QTest::newRow("sweep over 1000") << words("--sweep 1001 12 2") << "from 2 to 1000";
+    QTest::newRow("sweep a fraction") << words("--sweep 2,5 12 2") << "--sweep";
+    QTest::newRow("sweep negative") << words("--sweep -3 12 2") << "--sweep";
+    QTest::newRow("sweep a word") << words("--sweep viele 12 2") << "--sweep";
+    QTest::newRow("sweep missing") << words("12 2 --sweep") << "--sweep";
+    QTest::newRow("empty sweep") << QStringList{"--sweep", "", "12", "2"} << "--sweep";
+    QTest::newRow("unknown supply class") << words("--supply-class mains 2") << "car-12v";
+    QTest::newRow("empty supply class")
+        << QStringList{"--supply-class", "", "12", "2"} << "--supply-class";
+    QTest::newRow("supply outside the class")
+        << words("--supply-class usb 6 2") << "--supply-class usb (4.75 V)";
 }
 
 void TestCli::errors()
@@ -293,6 +306,41 @@ void TestCli::errors()
             QVERIFY2(QString::fromUtf8(result.err).contains(named), result.err);
         }
     }
+}
+
+// A class gives the supply; a lone number is then the forward voltage. The sweep is appended
+// on the command line and in a batch alike, and help lists the classes.
+void TestCli::supplyClassAndSweep()
+{
+    const Run lone = run(words("--json --supply-class usb 2"));
+    QCOMPARE(lone.exitCode, 0);
+    const QJsonObject answer = QJsonDocument::fromJson(lone.out).object();
+    QCOMPARE(answer["supply_V"].toDouble(), 5.0);
+    QCOMPARE(answer["forward_V"].toDouble(), 2.0);
+    QCOMPARE(answer["supply_min_V"].toDouble(), 4.75);
+    QCOMPARE(answer["supply_class"].toString(), "usb");
+    QVERIFY(!answer.contains("sweep"));
+
+    const QByteArray question = "--supply-class car-12v --led red -n 3 --sweep 3";
+    const Run single = run(QStringList{"--json"} + words(QString::fromLatin1(question)));
+    QCOMPARE(single.exitCode, 0);
+    const Run batch = run({"--batch"}, {}, question + "\n--total 7 --sweep 2 --led red 12\n");
+    QCOMPARE(batch.exitCode, 0);
+    QVERIFY(batch.out.startsWith(single.out));
+    const QString errors = schemaErrors(batch.out);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+    const QJsonArray sweep = QJsonDocument::fromJson(single.out).object()["sweep"].toArray();
+    QCOMPARE(sweep.size(), 3);
+    QCOMPARE(sweep[2]["supply_V"].toDouble(), 14.7);
+    // 3 red LEDs of 1,9 V on 330 ohms at 14,7 V.
+    QCOMPARE(sweep[2]["above"]["current_mA"].toDouble(), 9000.0 / 330);
+
+    const Run table = run(words(QString::fromLatin1(question)), {{"LC_ALL", "C"}});
+    QVERIFY2(table.out.contains("\n14.7 V "), table.out);
+    const Run help = run({"--help"});
+    for (const char *entry :
+         {"usb (5 V, 4.75-5.25 V)", "car-12v (12 V, 11.5-14.7 V)", "truck-24v (24 V, 23-29.4 V)"})
+        QVERIFY2(help.out.contains(entry), entry);
 }
 
 void TestCli::helpAndVersion()

@@ -210,7 +210,9 @@ void TestPlanner::circuitCopies()
                              total ? std::to_string(total) : "",
                              series.toStdString(),
                              text(7),
-                             text(8)};
+                             text(8),
+                             "", // the supply class: "eigenes"
+                             ""};
     const calc::CircuitAnswer answer = solved(texts);
 
     w<QPushButton>("copyButton")->setFocus();
@@ -396,6 +398,7 @@ void TestPlanner::mnemonics_data()
     QTest::addColumn<char>("key");
     QTest::addColumn<QString>("focused");
 
+    QTest::newRow("Netzteil") << 0 << 'L' << "supplyClassCombo";
     QTest::newRow("Versorgungsspannung") << 0 << 'V' << "supplyEdit";
     QTest::newRow("LED-Typ") << 0 << 'T' << "ledTypeCombo";
     QTest::newRow("Durchlassspannung") << 0 << 'D' << "forwardEdit";

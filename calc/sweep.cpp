@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: MIT
+#include "sweep.h"
+
+#include "circuit.h"
+#include "exact.h"
+
+namespace calc {
+
+namespace {
+
+constexpr std::int64_t hundredPercent = 100 * nanosPerUnit;
+
+// numerator / denominator for any sign of the numerator (denominator > 0): a supply range may
+// reach below 0 V.
+Amount signedAmount(const mpz_class &numerator, const mpz_class &denominator)
+{
+    if (numerator >= 0)
+        return detail::amountOf(numerator, denominator);
+    Amount amount = detail::amountOf(-numerator, denominator);
+    amount.nearest = -amount.nearest;
+    amount.digits = -amount.digits;
+    return amount;
+}
+
+// The current in mA through `ohms` nano-ohms scaled by (100 % + tolerance) / 100 %, with
+// supply / denominator nV across the resistor and `forward` nV across the LEDs; 0 when the
+// supply does not reach them.
+Amount currentAt(const mpz_class &supply, const mpz_class &denominator, const mpz_class &forward,
+                 const mpz_class &ohms, std::int64_t tolerance)
+{
+    const mpz_class volts = supply - denominator * forward;
+    if (volts <= 0)
+        return {};
+    // I / A = volts / (denominator R) for R in nano-ohms, times 1000 for mA.
+    return detail::amountOf(volts * 1000 * hundredPercent,
+                            denominator * ohms * (hundredPercent + tolerance));
+}
+
+SweepCurrents currentsAt(const CircuitQuestion &question, int leds, const CircuitChoice &choice,
+                         const mpz_class &supply, const mpz_class &denominator)
+{
+    const mpz_class ohms = detail::big(choice.value.nanoOhms());
+    const auto forward = [leds](Nanovolts volts) { return detail::big(Nanos{leds} * volts); };
+    return {
+        currentAt(supply, denominator, forward(question.forward.typical), ohms, 0),
+        currentAt(supply, denominator, forward(question.forward.max), ohms, question.tolerance),
+        currentAt(supply, denominator, forward(question.forward.min), ohms, -question.tolerance)};
+}
+
+} // namespace
+
+std::vector<SweepPoint> sweepOf(const CircuitQuestion &question, const LedStringAnswer &answer,
+                                int points)
+{
+    // Supplies in nV / (100 (points - 1)): the ends are 100 x min and 100 x max, or 80 and 120
+    // times the typical supply.
+    const bool ranged = question.supply.min != question.supply.max;
+    const mpz_class lowest = detail::big(Nanos{question.supply.min} * (ranged ? 100 : 0) +
+                                         Nanos{question.supply.typical} * (ranged ? 0 : 80));
+    const mpz_class highest = detail::big(Nanos{question.supply.max} * (ranged ? 100 : 0) +
+                                          Nanos{question.supply.typical} * (ranged ? 0 : 120));
+    const int steps = points - 1;
+    const mpz_class denominator = 100 * steps;
+    const mpz_class inVolts = denominator * nanosPerUnit;
+    std::vector<SweepPoint> sweep;
+    sweep.reserve(static_cast<std::size_t>(points));
+    for (int k = 0; k <= steps; ++k) {
+        const mpz_class supply = lowest * (steps - k) + highest * k;
+        SweepPoint point;
+        point.supply = signedAmount(supply, inVolts);
+        if (answer.below)
+            point.below = currentsAt(question, answer.leds, *answer.below, supply, denominator);
+        if (answer.above)
+            point.above = currentsAt(question, answer.leds, *answer.above, supply, denominator);
+        sweep.push_back(point);
+    }
+    return sweep;
+}
+
+} // namespace calc

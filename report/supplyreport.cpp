@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: MIT
+#include "supplyreport.h"
+
+#include "numbers.h"
+
+#include <array>
+#include <cmath>
+
+namespace report {
+
+namespace {
+
+// The planner's words for each class, in the table's order.
+constexpr std::array<std::string_view, 10> germanLabels = {
+    "USB-Anschluss",      "Li-Ionen-Akku",    "3,3-V-Schiene", "5-V-Schiene", "2 \u00d7 AA Alkali",
+    "3 \u00d7 AA Alkali", "4 \u00d7 AA NiMH", "9-V-Block",     "Auto 12 V",   "Lkw 24 V"};
+constexpr std::array<std::string_view, 10> englishLabels = {
+    "USB port",        "Li-ion cell", "3.3 V rail", "5 V rail", "2 x AA alkaline",
+    "3 x AA alkaline", "4 x AA NiMH", "9 V block",  "car 12 V", "truck 24 V"};
+
+const calc::CircuitChoice *judgedChoice(const calc::LedStringAnswer &answer)
+{
+    if (answer.recommended == calc::Recommendation::Below && answer.below)
+        return &*answer.below;
+    if (answer.above)
+        return &*answer.above;
+    return answer.below ? &*answer.below : nullptr;
+}
+
+const std::optional<calc::SweepCurrents> &judgedCurrents(const calc::LedStringAnswer &answer,
+                                                         const calc::SweepPoint &point)
+{
+    return judgedChoice(answer) == (answer.below ? &*answer.below : nullptr) ? point.below
+                                                                             : point.above;
+}
+
+} // namespace
+
+std::string supplyClassList()
+{
+    std::string text;
+    const auto all = calc::supplyClasses();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        text += i == 0 ? "" : i + 1 == all.size() ? " or " : ", ";
+        text += calc::supplyClassName(all[i]);
+    }
+    return text;
+}
+
+std::string supplyClassLabel(calc::SupplyClass supplyClass, Language language)
+{
+    const auto index = static_cast<std::size_t>(supplyClass);
+    return std::string(language == Language::German ? germanLabels[index] : englishLabels[index]);
+}
+
+std::string supplyClassText(calc::SupplyClass supplyClass, Language language)
+{
+    const calc::VoltageRange range = calc::supplyClassRange(supplyClass);
+    const bool german = language == Language::German;
+    const std::string range_ = voltsText(range.min, language) + (german ? "\u2013" : "-") +
+                               voltsText(range.max, language) + " V";
+    if (german)
+        return supplyClassLabel(supplyClass, language) + " (" + range_ + ")";
+    return std::string(calc::supplyClassName(supplyClass)) + " (" +
+           voltsText(range.typical, language) + " V, " + range_ + ")";
+}
+
+std::string sweepDescription(const calc::LedStringAnswer &answer)
+{
+    const calc::CircuitChoice *choice = judgedChoice(answer);
+    if (answer.sweep.empty() || !choice)
+        return {};
+    const auto at = [&](const calc::SweepPoint &point) {
+        const auto &currents = judgedCurrents(answer, point);
+        return "bei " + amountText(point.supply, Language::German) + " V " +
+               amountText(currents->currentMin, Language::German) + " bis " +
+               amountText(currents->currentMax, Language::German) + " mA";
+    };
+    return "Mit " + ohmsText(choice->value.nanoOhms(), Language::German) + " flie\u00dfen " +
+           at(answer.sweep.front()) + ", " + at(answer.sweep.back()) + ".";
+}
+
+SweepPictureWords sweepPictureWords(const std::string &recommended, const std::string &other)
+{
+    SweepPictureWords words;
+    words.supplyAxis = "Versorgungsspannung (V)";
+    words.currentAxis = "Strom (mA)";
+    words.nominal = "Nennstrom mit " + recommended;
+    words.band = "ung\u00fcnstigster Fall";
+    words.other = other.empty() ? std::string() : "mit " + other;
+    words.asked = "verlangt";
+    words.maximum = "H\u00f6chststrom";
+    words.range = "Spannungsbereich";
+    words.title = "Strom \u00fcber der Versorgungsspannung";
+    return words;
+}
+
+std::string tickText(double value)
+{
+    return decimalText(static_cast<calc::Nanos>(std::llround(value * 1e9)), 9, Language::German);
+}
+
+} // namespace report

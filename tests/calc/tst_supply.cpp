@@ -1,0 +1,382 @@
+// SPDX-License-Identifier: MIT
+// When the supply moves: the supply classes and their ranges, questions that take the supply
+// from a class, and the current over the supply, point by point against fractions worked out
+// by hand.
+#include "circuit.h"
+#include "decimalreader.h"
+#include "enginelimits.h"
+#include "report.h"
+#include "schemacheck.h"
+#include "supplyclass.h"
+
+#include <QtTest>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using calc::CircuitField;
+using calc::CircuitProblemKind;
+
+// "supply=12 class=usb sweep=5": the texts of one question.
+calc::CircuitTexts texts(const QString &options)
+{
+    const std::map<QString, std::string calc::CircuitTexts::*> members = {
+        {"supply", &calc::CircuitTexts::supply},
+        {"supplyMin", &calc::CircuitTexts::supplyMin},
+        {"supplyMax", &calc::CircuitTexts::supplyMax},
+        {"class", &calc::CircuitTexts::supplyClass},
+        {"led", &calc::CircuitTexts::ledClass},
+        {"forward", &calc::CircuitTexts::forward},
+        {"count", &calc::CircuitTexts::count},
+        {"total", &calc::CircuitTexts::total},
+        {"current", &calc::CircuitTexts::current},
+        {"max", &calc::CircuitTexts::maxCurrent},
+        {"sweep", &calc::CircuitTexts::sweep},
+    };
+    calc::CircuitTexts result;
+    for (const QString &pair : options.split(' ', Qt::SkipEmptyParts)) {
+        const qsizetype at = pair.indexOf('=');
+        const auto member = members.find(pair.left(at));
+        if (member == members.end())
+            qFatal("unknown field in %s", qPrintable(pair));
+        result.*(member->second) = pair.mid(at + 1).toStdString();
+    }
+    return result;
+}
+
+calc::CircuitAnswer solved(const QString &options)
+{
+    const auto read = calc::readCircuitQuestion(texts(options));
+    if (!std::holds_alternative<calc::CircuitQuestion>(read))
+        qFatal("not a question: %s", qPrintable(options));
+    auto answer = calc::solveCircuit(std::get<calc::CircuitQuestion>(read));
+    if (!std::holds_alternative<calc::CircuitAnswer>(answer))
+        qFatal("no answer: %s", qPrintable(options));
+    return std::get<calc::CircuitAnswer>(std::move(answer));
+}
+
+QString volts(calc::Nanos nanos)
+{
+    return QString::fromStdString(calc::decimalText(nanos, 9));
+}
+
+QString rangeText(const calc::VoltageRange &range)
+{
+    return volts(range.typical) + " (" + volts(range.min) + ".." + volts(range.max) + ")";
+}
+
+QString outcome(const std::variant<calc::CircuitQuestion, calc::CircuitProblem> &read)
+{
+    if (const auto *problem = std::get_if<calc::CircuitProblem>(&read))
+        return QString("problem %1 %2").arg(int(problem->field)).arg(int(problem->kind));
+    const calc::CircuitQuestion &question = std::get<calc::CircuitQuestion>(read);
+    return rangeText(question.supply) +
+           (question.supplyClass
+                ? " " + QString::fromUtf8(calc::supplyClassName(*question.supplyClass).data())
+                : QString(" typed"));
+}
+
+QString problem(CircuitField field, CircuitProblemKind kind)
+{
+    return QString("problem %1 %2").arg(int(field)).arg(int(kind));
+}
+
+QByteArray bits(double value)
+{
+    return QByteArray::number(value, 'g', 17);
+}
+
+// One value's three currents at a point, each a fraction worked out by hand (mA); -1: no value.
+struct Currents
+{
+    double nominal = -1;
+    double lowest = -1;
+    double highest = -1;
+};
+
+QByteArray currentsBits(const std::optional<calc::SweepCurrents> &currents)
+{
+    if (!currents)
+        return "none";
+    return bits(currents->current.nearest) + " " + bits(currents->currentMin.nearest) + " " +
+           bits(currents->currentMax.nearest);
+}
+
+QByteArray currentsBits(const Currents &currents)
+{
+    if (currents.nominal < 0)
+        return "none";
+    return bits(currents.nominal) + " " + bits(currents.lowest) + " " + bits(currents.highest);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Currents)
+
+class TestSupply : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void classes_data();
+    void classes();
+    void questionFromClass_data();
+    void questionFromClass();
+    void sweepPoints_data();
+    void sweepPoints();
+    void sweepCount_data();
+    void sweepCount();
+    void sweepOfEachLength();
+    void sweepInTheWrittenForms();
+    void schemaFollowsTheTable();
+};
+
+void TestSupply::classes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("range"); // typical (min..max)
+
+    QTest::newRow("USB 2.0 port") << "usb"
+                                  << "5 (4.75..5.25)";
+    QTest::newRow("Li-ion cell") << "li-ion"
+                                 << "3.7 (3..4.2)";
+    QTest::newRow("3.3 V rail") << "rail-3v3"
+                                << "3.3 (3.135..3.465)";
+    QTest::newRow("5 V rail") << "rail-5v"
+                              << "5 (4.75..5.25)";
+    QTest::newRow("2 x AA") << "2aa"
+                            << "3 (1.8..3.2)";
+    QTest::newRow("3 x AA") << "3aa"
+                            << "4.5 (2.7..4.8)";
+    QTest::newRow("4 x AA NiMH") << "4aa-nimh"
+                                 << "4.8 (4..5.6)";
+    QTest::newRow("9 V block") << "9v"
+                               << "9 (5.4..9.6)";
+    QTest::newRow("car") << "car-12v"
+                         << "12 (11.5..14.7)";
+    QTest::newRow("truck") << "truck-24v"
+                           << "24 (23..29.4)";
+}
+
+void TestSupply::classes()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, range);
+
+    const auto found = calc::supplyClassByName(name.toStdString());
+    QVERIFY(found);
+    QCOMPARE(QString::fromUtf8(calc::supplyClassName(*found).data()), name);
+    QCOMPARE(rangeText(calc::supplyClassRange(*found)), range);
+    QCOMPARE(calc::supplyClassByName(name.toUpper().toStdString()), found);
+    // Every class is listed, once, where help texts and choices take them from.
+    const auto all = calc::supplyClasses();
+    QCOMPARE(std::count(all.begin(), all.end(), *found), 1);
+    QCOMPARE(all.size(), std::size_t(10));
+}
+
+void TestSupply::questionFromClass_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("expected");
+
+    using F = CircuitField;
+    using K = CircuitProblemKind;
+    QTest::newRow("class alone") << "class=car-12v led=red"
+                                 << "12 (11.5..14.7) car-12v";
+    // As a typed forward voltage with --led: the typical value only, within the class's range.
+    QTest::newRow("typed within") << "class=car-12v supply=13,8 led=red"
+                                  << "13.8 (11.5..14.7) car-12v";
+    QTest::newRow("typed outside")
+        << "class=car-12v supply=15 led=red" << problem(F::Supply, K::OutsideRange);
+    QTest::newRow("typed end") << "class=usb supplyMax=5,5 forward=2"
+                               << "5 (4.75..5.5) usb";
+    QTest::newRow("upper case") << "class=LI-ION forward=2"
+                                << "3.7 (3..4.2) li-ion";
+    QTest::newRow("typed only") << "supply=12 forward=2"
+                                << "12 (12..12) typed";
+    QTest::newRow("unknown class")
+        << "class=usb3 forward=2" << problem(F::SupplyClass, K::UnknownName);
+    QTest::newRow("neither") << "forward=2" << problem(F::Supply, K::Missing);
+}
+
+void TestSupply::questionFromClass()
+{
+    QFETCH(QString, options);
+    QFETCH(QString, expected);
+
+    QCOMPARE(outcome(calc::readCircuitQuestion(texts(options))), expected);
+}
+
+void TestSupply::sweepPoints_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<int>("point");
+    QTest::addColumn<double>("supply");
+    QTest::addColumn<Currents>("below");
+    QTest::addColumn<Currents>("above");
+
+    // 12 V without a range, one LED of 2 V at 20 mA, E12 10 %: 500 ohms between 470 and 560;
+    // five points from 9,6 to 14,4 V. I = (U - 2 V) / R, the worst case with R x 1,1 and x 0,9.
+    const QString typed = "supply=12 forward=2 sweep=5";
+    QTest::newRow("80 %") << typed << 0 << 9.6 << Currents{7600.0 / 470, 7600.0 / 517, 7600.0 / 423}
+                          << Currents{7600.0 / 560, 7600.0 / 616, 7600.0 / 504};
+    QTest::newRow("typical") << typed << 2 << 12.0
+                             << Currents{10000.0 / 470, 10000.0 / 517, 10000.0 / 423}
+                             << Currents{10000.0 / 560, 10000.0 / 616, 10000.0 / 504};
+    QTest::newRow("120 %") << typed << 4 << 14.4
+                           << Currents{12400.0 / 470, 12400.0 / 517, 12400.0 / 423}
+                           << Currents{12400.0 / 560, 12400.0 / 616, 12400.0 / 504};
+    // 10 V, four points from 8 V to 12 V: 28/3 V is no decimal. 400 ohms between 390 and 470;
+    // I = (28/3 - 2) V / R = 22000 / (3 R) mA.
+    QTest::newRow("a third") << "supply=10 forward=2 sweep=4" << 1 << 28.0 / 3
+                             << Currents{22000.0 / 1170, 22000.0 / 1287, 22000.0 / 1053}
+                             << Currents{22000.0 / 1410, 22000.0 / 1551, 22000.0 / 1269};
+    // The class's range and the LED class's: a Li-ion cell, 3 to 4,2 V, a red LED 1,9 V
+    // (1,6-2,2 V), 90 ohms between 82 and 100. At 3,4 V: nominal (3,4 - 1,9) / R, lowest
+    // (3,4 - 2,2) / 1,1 R, highest (3,4 - 1,6) / 0,9 R.
+    QTest::newRow("class") << "class=li-ion led=red sweep=4" << 1 << 3.4
+                           << Currents{1500.0 / 82, 12000.0 / 902, 18000.0 / 738}
+                           << Currents{15.0, 12000.0 / 1100, 20.0};
+    // Where the supply does not reach the LEDs, nothing flows; at the lowest forward voltage
+    // it may already.
+    QTest::newRow("dark") << "supply=3 supplyMin=1 forward=2 sweep=3" << 1 << 2.0
+                          << Currents{0, 0, 0} << Currents{0, 0, 0};
+    QTest::newRow("dim") << "class=2aa led=red sweep=2" << 0 << 1.8 << Currents{0, 0, 2000.0 / 423}
+                         << Currents{0, 0, 2000.0 / 504};
+}
+
+void TestSupply::sweepPoints()
+{
+    QFETCH(QString, options);
+    QFETCH(int, point);
+    QFETCH(double, supply);
+    QFETCH(Currents, below);
+    QFETCH(Currents, above);
+
+    const calc::CircuitAnswer answer = solved(options);
+    const std::vector<calc::SweepPoint> &sweep = answer.strings.front().sweep;
+    QCOMPARE(int(sweep.size()), std::stoi(texts(options).sweep));
+    const calc::SweepPoint &at = sweep.at(std::size_t(point));
+    QCOMPARE(bits(at.supply.nearest), bits(supply));
+    QCOMPARE(currentsBits(at.below), currentsBits(below));
+    QCOMPARE(currentsBits(at.above), currentsBits(above));
+}
+
+void TestSupply::sweepCount_data()
+{
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("expected"); // points, or the problem
+
+    using F = CircuitField;
+    using K = CircuitProblemKind;
+    QTest::newRow("fewest") << "2"
+                            << "2";
+    QTest::newRow("most") << "1000"
+                          << "1000";
+    QTest::newRow("written as a decimal") << "10,0"
+                                          << "10";
+    QTest::newRow("one") << "1" << problem(F::Sweep, K::OutOfRange);
+    QTest::newRow("zero") << "0" << problem(F::Sweep, K::OutOfRange);
+    QTest::newRow("too many") << "1001" << problem(F::Sweep, K::OutOfRange);
+    QTest::newRow("negative") << "-5" << problem(F::Sweep, K::OutOfRange);
+    QTest::newRow("fraction") << "2,5" << problem(F::Sweep, K::OutOfRange);
+    QTest::newRow("word") << "many" << problem(F::Sweep, K::NotANumber);
+}
+
+void TestSupply::sweepCount()
+{
+    QFETCH(QString, count);
+    QFETCH(QString, expected);
+
+    const auto read = calc::readCircuitQuestion(texts("supply=12 forward=2 sweep=" + count));
+    if (const auto *question = std::get_if<calc::CircuitQuestion>(&read)) {
+        QCOMPARE(QString::number(question->sweep.value_or(-1)), expected);
+        const auto answer = calc::solveCircuit(*question);
+        QCOMPARE(QString::number(std::get<calc::CircuitAnswer>(answer).strings[0].sweep.size()),
+                 expected);
+    } else {
+        QCOMPARE(outcome(read), expected);
+    }
+}
+
+// With a total each length has its own sweep, over its own LEDs and resistor.
+void TestSupply::sweepOfEachLength()
+{
+    const calc::CircuitAnswer answer = solved("supply=12 supplyMin=9 led=red total=7 sweep=3");
+    QCOMPARE(answer.strings.size(), std::size_t(2));
+    const calc::LedStringAnswer &longer = answer.strings[0];
+    const calc::LedStringAnswer &shorter = answer.strings[1];
+    QCOMPARE(longer.leds, 3);
+    QCOMPARE(shorter.leds, 2);
+    for (const calc::LedStringAnswer *length : {&longer, &shorter}) {
+        QCOMPARE(length->sweep.size(), std::size_t(3));
+        QCOMPARE(bits(length->sweep[1].supply.nearest), bits(10.5));
+    }
+    // At 9 V three red LEDs (5,7 V) leave 3,3 V for their resistor, two (3,8 V) 5,2 V.
+    QCOMPARE(bits(longer.sweep[0].above->current.nearest), bits(3300.0 / longer.above->ohms));
+    QCOMPARE(bits(shorter.sweep[0].above->current.nearest), bits(5200.0 / shorter.above->ohms));
+}
+
+// The JSON appends the class and the sweep, valid under the schema; the table adds a line per
+// point.
+void TestSupply::sweepInTheWrittenForms()
+{
+    for (const QString options :
+         {"class=car-12v led=red count=3 sweep=3", "supply=12 forward=2 sweep=1000",
+          "class=li-ion led=red total=7 max=25 sweep=2",
+          "supply=2 supplyMin=-1 forward=1,9 sweep=2", "supply=12 forward=2"}) {
+        const std::string json = report::jsonReport(solved(options));
+        const QString errors = schemacheck::errors(LEDCALC_SCHEMA_DIR "/answer.schema.json",
+                                                   QByteArray::fromStdString(json));
+        QVERIFY2(errors.isEmpty(), qPrintable(errors + "\n" + options));
+    }
+    const auto json =
+        nlohmann::json::parse(report::jsonReport(solved("class=car-12v led=red count=3 sweep=3")));
+    QCOMPARE(json.at("supply_class"), "car-12v");
+    QCOMPARE(json.at("sweep").size(), std::size_t(3));
+    QCOMPARE(json.at("sweep")[1].at("supply_V").get<double>(), 13.1);
+    QCOMPARE(json.at("sweep")[1].at("above").at("current_mA").get<double>(), 7400.0 / 330);
+    const auto typed = nlohmann::json::parse(report::jsonReport(solved("supply=12 forward=2")));
+    QVERIFY(typed.at("supply_class").is_null());
+    QVERIFY(!typed.contains("sweep"));
+    const auto strings = nlohmann::json::parse(
+        report::jsonReport(solved("supply=12 supplyMin=9 led=red total=7 sweep=3")));
+    QVERIFY(!strings.contains("sweep"));
+    QCOMPARE(strings.at("strings")[1].at("sweep").size(), std::size_t(3));
+
+    const calc::CircuitAnswer answer = solved("supply=12 forward=2 sweep=5");
+    const QString german =
+        QString::fromStdString(report::textReport(answer, report::Language::German));
+    const QRegularExpression germanLine(QString::fromUtf8(
+        "\\n9,6 V +16,17 mA \\(14,7\u201317,97\\) +13,57 mA \\(12,34\u201315,08\\)\\n"));
+    QVERIFY2(german.contains(germanLine), qPrintable(german));
+    const QString english =
+        QString::fromStdString(report::textReport(answer, report::Language::English));
+    const QRegularExpression englishLine(QString::fromUtf8(
+        "\\n14.4 V +26.38 mA \\(23.98\u201329.31\\) +22.14 mA \\(20.13\u201324.6\\)\\n"));
+    QVERIFY2(english.contains(englishLine), qPrintable(english));
+}
+
+// The schema names the classes and the sweep's bounds for readers of the JSON; they must be
+// calc's.
+void TestSupply::schemaFollowsTheTable()
+{
+    QFile file(LEDCALC_SCHEMA_DIR "/answer.schema.json");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const auto schema = nlohmann::json::parse(file.readAll().toStdString());
+    std::vector<std::string> names;
+    for (const calc::SupplyClass supplyClass : calc::supplyClasses())
+        names.emplace_back(calc::supplyClassName(supplyClass));
+    auto listed = schema.at("/definitions/supplyClass/enum"_json_pointer);
+    QVERIFY(listed.back().is_null());
+    listed.erase(listed.end() - 1);
+    QCOMPARE(listed.get<std::vector<std::string>>(), names);
+    QCOMPARE(schema.at("/definitions/sweep/minItems"_json_pointer).get<int>(),
+             calc::limits::fewestSweepPoints);
+    QCOMPARE(schema.at("/definitions/sweep/maxItems"_json_pointer).get<int>(),
+             calc::limits::highestSweepPoints);
+}
+
+QTEST_APPLESS_MAIN(TestSupply)
+#include "tst_supply.moc"
