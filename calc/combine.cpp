@@ -573,14 +573,17 @@ public:
         walk(steps, table, at, +1, best);
     }
 
-    // Whether to go on: false once the time is up or a stop was asked for, checked now and
-    // then.
-    bool going()
+    // Whether to go on: false once the time is up or a stop was asked for. The clock is read
+    // by work done, not by outer steps: one step may walk a whole table of values that lie
+    // within the rounding slack of each other and rank each exactly.
+    bool going(std::uint32_t work = 1)
     {
         if (m_stopped)
             return false;
-        if (++m_ticks % 256 != 0)
+        m_work += work;
+        if (m_work < checkEvery)
             return true;
+        m_work = 0;
         if (m_stop.stop_requested() || std::chrono::steady_clock::now() >= m_deadline)
             m_stopped = true;
         return !m_stopped;
@@ -636,7 +639,7 @@ private:
         std::size_t offered = 0;
         double last = 0;
         std::size_t place = at;
-        while (true) {
+        while (going()) {
             if (direction < 0) {
                 if (place == 0)
                     return;
@@ -665,6 +668,7 @@ private:
                           step->table->node(step->at), std::move(network));
             }
             best.offer(std::move(network), m_exact);
+            going(rankWork);
             ++offered;
             last = value;
             if (direction > 0)
@@ -678,7 +682,11 @@ private:
     std::size_t m_top;
     std::chrono::steady_clock::time_point m_deadline;
     std::stop_token m_stop;
-    std::uint64_t m_ticks = 0;
+    // Units of work between two readings of the clock: a unit is a table entry looked at
+    // (some nanoseconds), an exact ranking costs rankWork of them (about a microsecond).
+    static constexpr std::uint32_t checkEvery = 512;
+    static constexpr std::uint32_t rankWork = 64;
+    std::uint32_t m_work = 0;
     bool m_stopped = false;
 };
 
@@ -1053,6 +1061,9 @@ std::variant<CombineAnswer, CombineProblem> combine(const CombineQuestion &quest
         drive->canonicalize();
     }
     for (int k = 1; k <= question.maxParts; ++k) {
+        // Any count has networks (a value may repeat): none found means none looked at.
+        if (best[static_cast<std::size_t>(k - 1)].list().empty())
+            answer.notReached.push_back(k);
         for (const Candidate &candidate : best[static_cast<std::size_t>(k - 1)].list()) {
             Combination combination;
             combination.parts = k;
@@ -1240,7 +1251,10 @@ std::variant<CombineReading, CombineTextProblem> readCombineQuestion(const Combi
     }
 
     if (t.stock) {
-        const std::string_view text = *t.stock;
+        std::string_view text = *t.stock;
+        // Editors that write a byte order mark put it before the first line.
+        if (text.starts_with("\xEF\xBB\xBF"))
+            text.remove_prefix(3);
         if (text.size() > std::size_t(limits::combineStockFileBytes))
             return textProblem(F::Stock, TextKind::StockTooLarge, {});
         // Each line bounded, so that a message quotes no page of text.

@@ -123,6 +123,9 @@ struct CombineAnswer
     // False when the time limit or the stop token ended the search: the answers are then the
     // best found so far.
     bool complete = true;
+    // The counts of parts the search stopped before it found any network of, ascending: they
+    // have no answers. Empty when complete.
+    std::vector<int> notReached;
     int values = 0; // distinct values drawn from
 };
 

@@ -22,7 +22,7 @@ namespace {
 // whole part.
 std::string ohmsText(calc::Nanos value, int exponent, Language language)
 {
-    constexpr std::array<std::string_view, 4> prefixes = {"", "k", "M", "G"};
+    constexpr std::array<std::string_view, 5> prefixes = {"", "k", "M", "G", "T"};
     // Digits of the value before its last one: the power of ten of its leading digit is that
     // plus the exponent.
     int lead = exponent;
