@@ -56,9 +56,7 @@ struct Reading
 
 Reading readNumber(std::string_view text, std::string_view unit, Field field)
 {
-    if (!unit.empty() && text.ends_with(unit))
-        text.remove_suffix(unit.size());
-    const DecimalReading reading = readDecimal(text);
+    const DecimalReading reading = readQuantity(text, unit);
     switch (reading.status) {
     case DecimalReading::Status::Ok:
         return {reading.nanos, std::nullopt};
@@ -95,10 +93,12 @@ std::int64_t numberWithin(std::string_view text, std::string_view unit, Field fi
 
 int wholeNumber(std::string_view text, Field field, int highest)
 {
-    const std::int64_t value = number(text, {}, field);
-    if (value % nano != 0 || value < nano || value > highest * nano)
+    // Not a number is told apart from one out of range: the circuit's messages differ.
+    number(text, {}, field);
+    const std::optional<int> value = readWholeNumber(text, 1, highest);
+    if (!value)
         throw Refused{{field, Kind::OutOfRange}};
-    return static_cast<int>(value / nano);
+    return *value;
 }
 
 // A supply may be any voltage (one too low is refused later, by what it leaves for the

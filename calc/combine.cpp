@@ -1158,29 +1158,11 @@ std::variant<ExactValue, CombineTextProblem> typedResistance(CombineField field,
     return std::get<ExactValue>(read);
 }
 
-// A whole number first ... last, written with digits only.
-std::optional<int> wholeNumber(std::string_view text, int first, int last)
-{
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
-        text.front() == '-' || value < first || value > last)
-        return std::nullopt;
-    return value;
-}
-
-// A decimal in nanos of its unit, the unit allowed at the end, blanks before it.
+// A decimal in nanos of its unit, as every field reads one (readQuantity).
 std::variant<std::int64_t, CombineTextProblem>
 typedDecimal(CombineField field, std::string_view text, std::string_view unit)
 {
-    std::string_view number = text;
-    while (!number.empty() && number.back() == ' ')
-        number.remove_suffix(1);
-    if (number.ends_with(unit))
-        number.remove_suffix(unit.size());
-    while (!number.empty() && number.back() == ' ')
-        number.remove_suffix(1);
-    const DecimalReading reading = readDecimal(number);
+    const DecimalReading reading = readQuantity(text, unit);
     switch (reading.status) {
     case DecimalReading::Status::Ok:
         return reading.nanos;
@@ -1238,13 +1220,13 @@ std::variant<CombineReading, CombineTextProblem> readCombineQuestion(const Combi
         compareValues(reading.lowest, reading.highest) > 0)
         return textProblem(F::Lowest, TextKind::MinAboveMax, t.lowest);
     if (!t.parts.empty()) {
-        const auto read = wholeNumber(t.parts, 1, limits::combineHighestParts);
+        const auto read = readWholeNumber(t.parts, 1, limits::combineHighestParts);
         if (!read)
             return textProblem(F::Parts, TextKind::OutOfRange, t.parts);
         q.maxParts = *read;
     }
     if (!t.top.empty()) {
-        const auto read = wholeNumber(t.top, 1, limits::combineHighestTop);
+        const auto read = readWholeNumber(t.top, 1, limits::combineHighestTop);
         if (!read)
             return textProblem(F::Top, TextKind::OutOfRange, t.top);
         q.top = *read;

@@ -60,6 +60,8 @@ private slots:
     void timeLimitKept();
     void errors_data();
     void errors();
+    void sameReading_data();
+    void sameReading();
 
 private:
     QTemporaryDir m_dir;
@@ -374,4 +376,93 @@ void TestCliCombine::errors()
 }
 
 QTEST_GUILESS_MAIN(TestCliCombine)
+// The circuit command and combine read a field's text alike: both take it or both refuse it,
+// and take it as the same number.
+void TestCliCombine::sameReading_data()
+{
+    QTest::addColumn<QString>("field"); // current, tolerance, count, voltage
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value"); // -1: refused by both
+
+    const auto row = [](const char *field, const char *text, double value) {
+        QTest::addRow("%s \"%s\"", field, text) << field << text << value;
+    };
+    row("current", "20", 20);
+    row("current", "20mA", 20);
+    row("current", "20 mA", 20);
+    row("current", " 20 ", 20);
+    row("current", "2,5", 2.5);
+    row("current", "2.5 mA", 2.5);
+    row("current", "+20", 20);
+    row("current", "20 A", -1);
+    row("current", "20 mA mA", -1);
+    row("current", "0", -1);
+    row("current", "1e1", -1);
+    row("tolerance", "5", 5);
+    row("tolerance", "5%", 5);
+    row("tolerance", "5 %", 5);
+    row("tolerance", "0,5", 0.5);
+    row("tolerance", "0", 0);
+    row("tolerance", "100", -1);
+    row("tolerance", "5 %%", -1);
+    row("count", "3", 3);
+    row("count", "3,0", 3);
+    row("count", "3.0", 3);
+    row("count", "+3", 3);
+    row("count", "03", 3);
+    row("count", " 3", 3);
+    row("count", "3.5", -1);
+    row("count", "-3", -1);
+    row("count", "0", -1);
+    row("count", "three", -1);
+    row("voltage", "12", 12);
+    row("voltage", "12V", 12);
+    row("voltage", "12 V", 12);
+    row("voltage", "12,5 V", 12.5);
+    row("voltage", "12 v", -1);
+    row("voltage", "12 V V", -1);
+}
+
+void TestCliCombine::sameReading()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    // The option of each command and the JSON field that echoes it.
+    QStringList circuit{"--json"};
+    QStringList combine{"--json"};
+    QString circuitKey;
+    QString combineKey;
+    if (field == "current") {
+        circuit << "-i" << text << "12"
+                << "2";
+        combine << "-i" << text << "957";
+        circuitKey = combineKey = "current_mA";
+    } else if (field == "tolerance") {
+        circuit << "--tolerance" << text << "12"
+                << "2";
+        combine << "--tolerance" << text << "957";
+        circuitKey = combineKey = "tolerance_pct";
+    } else if (field == "count") {
+        circuit << "-n" << text << "12"
+                << "2";
+        combine << "--parts" << text << "957";
+        circuitKey = "count";
+        combineKey = "max_parts";
+    } else {
+        circuit << text << "2";
+        combine << "--voltage" << text << "957";
+        circuitKey = "supply_V";
+        combineKey = "voltage_V";
+    }
+    const clirun::Run byCircuit = clirun::run(LEDCALC_CLI, circuit);
+    const clirun::Run byCombine = runCombine(combine);
+    QCOMPARE(byCircuit.exitCode, value < 0 ? 2 : 0);
+    QCOMPARE(byCombine.exitCode, value < 0 ? 2 : 0);
+    if (value < 0)
+        return;
+    QCOMPARE(QJsonDocument::fromJson(byCircuit.out).object()[circuitKey].toDouble(), value);
+    QCOMPARE(QJsonDocument::fromJson(byCombine.out).object()[combineKey].toDouble(), value);
+}
+
 #include "tst_clicombine.moc"
