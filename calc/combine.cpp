@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "combine.h"
 
+#include "circuit.h"
 #include "decimalreader.h"
 #include "eseries.h"
 #include "exact.h"
@@ -55,25 +56,8 @@ double nearestOf(const mpq_class &value)
 
 // ---- exact fractions in 128 bits, for the many networks that only tie ----------------------
 
-using Wide = unsigned __int128;
-
-// a x b compared with c x d, exactly, through 256-bit products.
-int compareProducts(Wide a, Wide b, Wide c, Wide d)
-{
-    const auto product = [](Wide x, Wide y) {
-        const Wide mask = ~std::uint64_t{0};
-        const Wide x0 = x & mask, x1 = x >> 64, y0 = y & mask, y1 = y >> 64;
-        const Wide low = x0 * y0;
-        const Wide middleA = x0 * y1;
-        const Wide middleB = x1 * y0;
-        const Wide middle = (low >> 64) + (middleA & mask) + (middleB & mask);
-        const Wide high = x1 * y1 + (middleA >> 64) + (middleB >> 64) + (middle >> 64);
-        return std::pair<Wide, Wide>{high, (middle << 64) | (low & mask)};
-    };
-    const auto left = product(a, b);
-    const auto right = product(c, d);
-    return left < right ? -1 : (left > right ? 1 : 0);
-}
+using Wide = detail::Wide;
+using detail::compareProducts;
 
 // p / q, not reduced.
 struct Fraction
@@ -725,14 +709,19 @@ void partPowers(const Node &node, const mpq_class &current, std::span<const mpq_
 
 // ---- the public functions ----------------------------------------------------------------
 
+namespace {
+
+constexpr std::array<std::string_view, 8> valueSeriesNames = {"E1",  "E3",  "E6",  "E12",
+                                                              "E24", "E48", "E96", "E192"};
+
+} // namespace
+
 std::optional<ValueSeries> valueSeriesByName(std::string_view name)
 {
-    static constexpr std::array<std::string_view, 8> names = {"E1",  "E3",  "E6",  "E12",
-                                                              "E24", "E48", "E96", "E192"};
     if (name.size() < 2 || (name[0] != 'E' && name[0] != 'e'))
         return std::nullopt;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (name.substr(1) == names[i].substr(1))
+    for (std::size_t i = 0; i < valueSeriesNames.size(); ++i) {
+        if (name.substr(1) == valueSeriesNames[i].substr(1))
             return static_cast<ValueSeries>(i);
     }
     return std::nullopt;
@@ -740,17 +729,15 @@ std::optional<ValueSeries> valueSeriesByName(std::string_view name)
 
 std::string_view valueSeriesName(ValueSeries series)
 {
-    static constexpr std::array<std::string_view, 8> names = {"E1",  "E3",  "E6",  "E12",
-                                                              "E24", "E48", "E96", "E192"};
-    return names[static_cast<std::size_t>(series)];
+    return valueSeriesNames[static_cast<std::size_t>(series)];
 }
 
 std::int64_t valueSeriesTolerance(ValueSeries series)
 {
-    // In thousandths of a percent: 20, 20, 20, 10, 5, 2, 1, 0,5 %.
-    static constexpr std::array<std::int64_t, 8> thousandths = {20'000, 20'000, 20'000, 10'000,
-                                                                5'000,  2'000,  1'000,  500};
-    return thousandths[static_cast<std::size_t>(series)] * 1'000'000;
+    // E1 and E3 are made as E6 is; the others in their own series' tolerance.
+    if (series == ValueSeries::E1 || series == ValueSeries::E3)
+        return seriesTolerance(ESeries::E6);
+    return seriesTolerance(static_cast<ESeries>(static_cast<int>(series) - 2));
 }
 
 namespace {
@@ -852,12 +839,6 @@ std::vector<ExactValue> Network::parts() const
         all.insert(all.end(), inner.begin(), inner.end());
     }
     return all;
-}
-
-int arrangementCount(int parts)
-{
-    static constexpr std::array<int, 5> counts = {0, 1, 2, 4, 10};
-    return parts >= 1 && parts <= 4 ? counts[static_cast<std::size_t>(parts)] : 0;
 }
 
 std::variant<CombineAnswer, CombineProblem> combine(const CombineQuestion &question,

@@ -226,7 +226,4 @@ int compareValues(const ExactValue &a, const ExactValue &b);
 // Line `number` (1-based) of a list, without its comment and the blanks around it.
 std::string_view valueListLine(std::string_view text, int number);
 
-// The number of series-parallel arrangements of k unlabelled parts (1, 2, 4, 10 for k = 1 ... 4).
-int arrangementCount(int parts);
-
 } // namespace calc

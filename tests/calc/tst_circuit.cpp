@@ -239,7 +239,7 @@ void TestCircuit::refusedQuestion_data()
     QTest::newRow("supply a word")
         << "supply=zw\u00f6lf forward=2" << problem(F::Supply, K::NotANumber);
     QTest::newRow("unit twice") << "supply=12VV forward=2" << problem(F::Supply, K::NotANumber);
-    QTest::newRow("unit apart") << "supply=12 forward=2 current=20_mA"
+    QTest::newRow("blank inside the unit") << "supply=12 forward=2 current=20_m_A"
                                 << problem(F::Current, K::NotANumber);
     QTest::newRow("wrong unit") << "supply=12mA forward=2" << problem(F::Supply, K::NotANumber);
     QTest::newRow("too many decimals") << "supply=12 forward=2 forwardMax=2,0000000001"
