@@ -39,10 +39,6 @@ constexpr std::array<ClassInfo, 5> classes = {{
     {LedClass::White, "white", {3'500'000'000, 3'000'000'000, 4'000'000'000}},
 }};
 
-constexpr std::array<std::int64_t, 6> seriesTolerances = {
-    20 * nano, 10 * nano, 5 * nano, 2 * nano, 1 * nano, nano / 2,
-};
-
 using Problem = CircuitProblem;
 using Kind = CircuitProblemKind;
 using Field = CircuitField;
@@ -199,8 +195,9 @@ CircuitQuestion readQuestion(const CircuitTexts &texts, const Readers &read)
     read([&] {
         if (texts.series.empty())
             return;
+        // E1 and E3 values are E6 values too: a circuit names the finer series.
         const auto series = seriesByName(texts.series);
-        if (!series)
+        if (!series || *series < ESeries::E6)
             throw Refused{{Field::Series, Kind::UnknownName}};
         question.series = *series;
     });
@@ -428,11 +425,6 @@ std::string_view ledClassName(LedClass ledClass)
 VoltageRange ledClassForward(LedClass ledClass)
 {
     return classes[static_cast<std::size_t>(ledClass)].forward;
-}
-
-NanoPercent seriesTolerance(ESeries series)
-{
-    return seriesTolerances[static_cast<std::size_t>(series)];
 }
 
 std::string_view recommendationName(Recommendation recommendation)

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "combine.h"
 
-#include "circuit.h"
 #include "decimalreader.h"
 #include "eseries.h"
 #include "exact.h"
@@ -711,51 +710,10 @@ void partPowers(const Node &node, const mpq_class &current, std::span<const mpq_
 
 namespace {
 
-constexpr std::array<std::string_view, 8> valueSeriesNames = {"E1",  "E3",  "E6",  "E12",
-                                                              "E24", "E48", "E96", "E192"};
-
-} // namespace
-
-std::optional<ValueSeries> valueSeriesByName(std::string_view name)
-{
-    if (name.size() < 2 || (name[0] != 'E' && name[0] != 'e'))
-        return std::nullopt;
-    for (std::size_t i = 0; i < valueSeriesNames.size(); ++i) {
-        if (name.substr(1) == valueSeriesNames[i].substr(1))
-            return static_cast<ValueSeries>(i);
-    }
-    return std::nullopt;
-}
-
-std::string_view valueSeriesName(ValueSeries series)
-{
-    return valueSeriesNames[static_cast<std::size_t>(series)];
-}
-
-std::int64_t valueSeriesTolerance(ValueSeries series)
-{
-    // E1 and E3 are made as E6 is; the others in their own series' tolerance.
-    if (series == ValueSeries::E1 || series == ValueSeries::E3)
-        return seriesTolerance(ESeries::E6);
-    return seriesTolerance(static_cast<ESeries>(static_cast<int>(series) - 2));
-}
-
-namespace {
-
 // The mantissas of one decade with the exponent that makes the first 1,0.
-std::pair<std::vector<int>, int> decadeOf(ValueSeries series)
+std::pair<std::span<const int>, int> decadeOf(ESeries series)
 {
-    switch (series) {
-    case ValueSeries::E1:
-        return {{10}, -1};
-    case ValueSeries::E3:
-        return {{10, 22, 47}, -1};
-    default:
-        break;
-    }
-    const auto eseries = static_cast<ESeries>(static_cast<int>(series) - 2);
-    const std::span<const int> mantissas = seriesMantissas(eseries);
-    return {{mantissas.begin(), mantissas.end()}, 1 - significantDigits(eseries)};
+    return {seriesMantissas(series), 1 - significantDigits(series)};
 }
 
 } // namespace
