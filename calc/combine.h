@@ -225,9 +225,6 @@ struct CombineReading
 // limits::highestCurrentMilliamps, voltage above 0.
 std::variant<CombineReading, CombineTextProblem> readCombineQuestion(const CombineTexts &texts);
 
-// The sign of a - b for values of at least 0, exactly.
-int compareValues(const ExactValue &a, const ExactValue &b);
-
 // Line `number` (1-based) of a list, without its comment and the blanks around it.
 std::string_view valueListLine(std::string_view text, int number);
 
