@@ -26,21 +26,7 @@ std::string_view englishBandName(Band band)
 
 std::optional<Band> toleranceBand(ESeries series)
 {
-    switch (series) {
-    case ESeries::E6:
-        break;
-    case ESeries::E12:
-        return Band::Silver;
-    case ESeries::E24:
-        return Band::Gold;
-    case ESeries::E48:
-        return Band::Red;
-    case ESeries::E96:
-        return Band::Brown;
-    case ESeries::E192:
-        return Band::Green;
-    }
-    return std::nullopt;
+    return seriesInfo(series).ring;
 }
 
 std::vector<Band> bandsOf(ESeries series, StandardValue value)

@@ -40,10 +40,6 @@ constexpr std::array<ClassInfo, 5> classes = {{
     {LedClass::White, "white", {3'500'000'000, 3'000'000'000, 4'000'000'000}},
 }};
 
-constexpr std::array<std::int64_t, 6> seriesTolerances = {
-    20 * nano, 10 * nano, 5 * nano, 2 * nano, 1 * nano, nano / 2,
-};
-
 using Problem = CircuitProblem;
 using Kind = CircuitProblemKind;
 using Field = CircuitField;
@@ -57,9 +53,7 @@ struct Reading
 
 Reading readNumber(std::string_view text, std::string_view unit, Field field)
 {
-    if (!unit.empty() && text.ends_with(unit))
-        text.remove_suffix(unit.size());
-    const DecimalReading reading = readDecimal(text);
+    const DecimalReading reading = readQuantity(text, unit);
     switch (reading.status) {
     case DecimalReading::Status::Ok:
         return {reading.nanos, std::nullopt};
@@ -96,10 +90,12 @@ std::int64_t numberWithin(std::string_view text, std::string_view unit, Field fi
 
 int wholeNumber(std::string_view text, Field field, int highest)
 {
-    const std::int64_t value = number(text, {}, field);
-    if (value % nano != 0 || value < nano || value > highest * nano)
+    // Not a number is told apart from one out of range: the circuit's messages differ.
+    number(text, {}, field);
+    const std::optional<int> value = readWholeNumber(text, 1, highest);
+    if (!value)
         throw Refused{{field, Kind::OutOfRange}};
-    return static_cast<int>(value / nano);
+    return *value;
 }
 
 // A supply may be any voltage (one too low is refused later, by what it leaves for the
@@ -212,8 +208,9 @@ CircuitQuestion readQuestion(const CircuitTexts &texts, const Readers &read)
     read([&] {
         if (texts.series.empty())
             return;
+        // E1 and E3 values are E6 values too: a circuit names the finer series.
         const auto series = seriesByName(texts.series);
-        if (!series)
+        if (!series || *series < ESeries::E6)
             throw Refused{{Field::Series, Kind::UnknownName}};
         question.series = *series;
     });
@@ -455,11 +452,6 @@ std::string_view ledClassName(LedClass ledClass)
 VoltageRange ledClassForward(LedClass ledClass)
 {
     return classes[static_cast<std::size_t>(ledClass)].forward;
-}
-
-NanoPercent seriesTolerance(ESeries series)
-{
-    return seriesTolerances[static_cast<std::size_t>(series)];
 }
 
 std::string_view recommendationName(Recommendation recommendation)

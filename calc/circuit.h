@@ -42,9 +42,6 @@ struct VoltageRange
 // blue, white 3,5 V (3,0-4,0 V).
 VoltageRange ledClassForward(LedClass ledClass);
 
-// The tolerance a series is made in: E6 20 %, E12 10 %, E24 5 %, E48 2 %, E96 1 %, E192 0,5 %.
-NanoPercent seriesTolerance(ESeries series);
-
 // Texts of one question, as typed: empty = not given. Voltages may end in "V", currents in
 // "mA"; "," or "." is the separator, whatever the locale.
 struct CircuitTexts

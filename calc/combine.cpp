@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "combine.h"
 
-#include "decimalreader.h"
-#include "eseries.h"
-#include "exact.h"
+#include "combinenetwork.h"
 
 #include <gmpxx.h>
 
@@ -30,219 +28,9 @@ namespace calc {
 
 namespace {
 
+using namespace combining;
+
 constexpr std::int64_t percentNanos = 100 * nanosPerUnit; // 100 % in nanos of a percent
-
-mpq_class rationalOf(const ExactValue &value)
-{
-    mpq_class result{mpz_class(static_cast<long>(value.digits))};
-    mpz_class power;
-    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(value.exponent)));
-    if (value.exponent >= 0)
-        result *= power;
-    else
-        result /= power;
-    result.canonicalize();
-    return result;
-}
-
-double nearestOf(const mpq_class &value)
-{
-    const mpz_class &numerator = value.get_num();
-    if (numerator < 0)
-        return -detail::nearestDouble(-numerator, value.get_den());
-    return detail::nearestDouble(numerator, value.get_den());
-}
-
-// ---- exact fractions in 128 bits, for the many networks that only tie ----------------------
-
-using Wide = unsigned __int128;
-
-// a x b compared with c x d, exactly, through 256-bit products.
-int compareProducts(Wide a, Wide b, Wide c, Wide d)
-{
-    const auto product = [](Wide x, Wide y) {
-        const Wide mask = ~std::uint64_t{0};
-        const Wide x0 = x & mask, x1 = x >> 64, y0 = y & mask, y1 = y >> 64;
-        const Wide low = x0 * y0;
-        const Wide middleA = x0 * y1;
-        const Wide middleB = x1 * y0;
-        const Wide middle = (low >> 64) + (middleA & mask) + (middleB & mask);
-        const Wide high = x1 * y1 + (middleA >> 64) + (middleB >> 64) + (middle >> 64);
-        return std::pair<Wide, Wide>{high, (middle << 64) | (low & mask)};
-    };
-    const auto left = product(a, b);
-    const auto right = product(c, d);
-    return left < right ? -1 : (left > right ? 1 : 0);
-}
-
-// p / q, not reduced.
-struct Fraction
-{
-    Wide p = 0;
-    Wide q = 1;
-};
-
-Fraction inSeries(Fraction a, Fraction b)
-{
-    return {a.p * b.q + b.p * a.q, a.q * b.q};
-}
-
-Fraction inParallel(Fraction a, Fraction b)
-{
-    return {a.p * b.p, a.p * b.q + b.p * a.q};
-}
-
-// The values and the target as whole multiples of one unit, where they are below 2^30 in it:
-// then every network of up to four parts and its distance to the target stay within 128 bits
-// (at most 4 x 2^120), and their comparisons within 256.
-struct Wholes
-{
-    bool usable = false;
-    std::vector<std::uint64_t> values;
-    Wide target = 0;
-};
-
-Wholes wholesOf(std::span<const ExactValue> values, const ExactValue &target)
-{
-    Wholes wholes;
-    int unit = target.normalized().exponent;
-    for (const ExactValue &value : values)
-        unit = std::min(unit, value.normalized().exponent);
-    constexpr std::uint64_t limit = std::uint64_t{1} << 30;
-    const auto scaled = [unit](const ExactValue &value) -> std::optional<std::uint64_t> {
-        const ExactValue normal = value.normalized();
-        auto digits = static_cast<std::uint64_t>(normal.digits);
-        for (int i = unit; i < normal.exponent; ++i) {
-            digits *= 10;
-            if (digits >= limit)
-                return std::nullopt;
-        }
-        return digits < limit ? std::optional(digits) : std::nullopt;
-    };
-    for (const ExactValue &value : values) {
-        const auto whole = scaled(value);
-        if (!whole)
-            return wholes;
-        wholes.values.push_back(*whole);
-    }
-    const auto whole = scaled(target);
-    if (!whole)
-        return wholes;
-    wholes.target = *whole;
-    wholes.usable = true;
-    return wholes;
-}
-
-// ---- networks of value indices, as the search builds them --------------------------------
-
-// A node of a network whose parts are indices into the sorted distinct values.
-struct Node
-{
-    Network::Kind kind = Network::Kind::Part;
-    int index = 0; // Part only
-    std::vector<Node> children;
-    int parts = 1;
-};
-
-Node leaf(int index)
-{
-    return Node{Network::Kind::Part, index, {}, 1};
-}
-
-Node group(Network::Kind kind, Node first, Node second)
-{
-    Node node{kind, 0, {}, first.parts + second.parts};
-    node.children.push_back(std::move(first));
-    node.children.push_back(std::move(second));
-    return node;
-}
-
-// Single parts first, fewer parts first; then series before parallel; then the parts' values, or
-// the children in turn.
-int compareNodes(const Node &a, const Node &b)
-{
-    if (a.parts != b.parts)
-        return a.parts < b.parts ? -1 : 1;
-    if (a.kind != b.kind)
-        return a.kind < b.kind ? -1 : 1;
-    if (a.kind == Network::Kind::Part)
-        return a.index < b.index ? -1 : (a.index > b.index ? 1 : 0);
-    const std::size_t common = std::min(a.children.size(), b.children.size());
-    for (std::size_t i = 0; i < common; ++i) {
-        if (const int order = compareNodes(a.children[i], b.children[i]))
-            return order;
-    }
-    return a.children.size() < b.children.size() ? -1
-                                                 : (a.children.size() > b.children.size() ? 1 : 0);
-}
-
-// A series inside a series (a parallel inside a parallel) merged into it, every group's
-// children in order: one form for networks equal up to the order of parts in a group.
-void canonicalize(Node &node)
-{
-    if (node.kind == Network::Kind::Part)
-        return;
-    std::vector<Node> flat;
-    for (Node &child : node.children) {
-        canonicalize(child);
-        if (child.kind == node.kind) {
-            for (Node &grandchild : child.children)
-                flat.push_back(std::move(grandchild));
-        } else {
-            flat.push_back(std::move(child));
-        }
-    }
-    std::sort(flat.begin(), flat.end(),
-              [](const Node &a, const Node &b) { return compareNodes(a, b) < 0; });
-    node.children = std::move(flat);
-}
-
-mpq_class exactValue(const Node &node, std::span<const mpq_class> values)
-{
-    if (node.kind == Network::Kind::Part)
-        return values[static_cast<std::size_t>(node.index)];
-    mpq_class sum = 0;
-    for (const Node &child : node.children) {
-        if (node.kind == Network::Kind::Series)
-            sum += exactValue(child, values);
-        else
-            sum += 1 / exactValue(child, values);
-    }
-    return node.kind == Network::Kind::Series ? sum : mpq_class(1 / sum);
-}
-
-Fraction fractionOf(const Node &node, const Wholes &wholes)
-{
-    if (node.kind == Network::Kind::Part)
-        return {wholes.values[static_cast<std::size_t>(node.index)], 1};
-    Fraction result = fractionOf(node.children.front(), wholes);
-    for (std::size_t i = 1; i < node.children.size(); ++i) {
-        const Fraction child = fractionOf(node.children[i], wholes);
-        result = node.kind == Network::Kind::Series ? inSeries(result, child)
-                                                    : inParallel(result, child);
-    }
-    return result;
-}
-
-// The start of a network's canonical order: its kind and its smallest part directly in the
-// top group (none: above every index). A larger one here is a later network.
-struct Lead
-{
-    int kind = 0;
-    int leaf = std::numeric_limits<int>::max();
-    auto operator<=>(const Lead &) const = default;
-};
-
-Lead leadOf(const Node &node)
-{
-    Lead lead{static_cast<int>(node.kind), node.index};
-    if (node.kind != Network::Kind::Part) {
-        const Node &first = node.children.front();
-        lead.leaf =
-            first.kind == Network::Kind::Part ? first.index : std::numeric_limits<int>::max();
-    }
-    return lead;
-}
 
 // ---- the best networks of one count ------------------------------------------------------
 
@@ -573,14 +361,17 @@ public:
         walk(steps, table, at, +1, best);
     }
 
-    // Whether to go on: false once the time is up or a stop was asked for, checked now and
-    // then.
-    bool going()
+    // Whether to go on: false once the time is up or a stop was asked for. The clock is read
+    // by work done, not by outer steps: one step may walk a whole table of values that lie
+    // within the rounding slack of each other and rank each exactly.
+    bool going(std::uint32_t work = 1)
     {
         if (m_stopped)
             return false;
-        if (++m_ticks % 256 != 0)
+        m_work += work;
+        if (m_work < checkEvery)
             return true;
+        m_work = 0;
         if (m_stop.stop_requested() || std::chrono::steady_clock::now() >= m_deadline)
             m_stopped = true;
         return !m_stopped;
@@ -636,7 +427,7 @@ private:
         std::size_t offered = 0;
         double last = 0;
         std::size_t place = at;
-        while (true) {
+        while (going()) {
             if (direction < 0) {
                 if (place == 0)
                     return;
@@ -665,6 +456,7 @@ private:
                           step->table->node(step->at), std::move(network));
             }
             best.offer(std::move(network), m_exact);
+            going(rankWork);
             ++offered;
             last = value;
             if (direction > 0)
@@ -678,161 +470,188 @@ private:
     std::size_t m_top;
     std::chrono::steady_clock::time_point m_deadline;
     std::stop_token m_stop;
-    std::uint64_t m_ticks = 0;
+    // Units of work between two readings of the clock: a unit is a table entry looked at
+    // (some nanoseconds), an exact ranking costs rankWork of them (about a microsecond).
+    static constexpr std::uint32_t checkEvery = 512;
+    static constexpr std::uint32_t rankWork = 64;
+    std::uint32_t m_work = 0;
     bool m_stopped = false;
 };
 
-Network networkOf(const Node &node, std::span<const ExactValue> values)
+// What the searches of every count share: the values as doubles and the tables of singles,
+// sums and parallel pairs (these two from three parts on).
+struct Stage
 {
-    Network network;
-    network.kind = node.kind;
-    if (node.kind == Network::Kind::Part) {
-        network.ohms = values[static_cast<std::size_t>(node.index)];
-        return network;
-    }
-    for (const Node &child : node.children)
-        network.children.push_back(networkOf(child, values));
-    return network;
+    Search &search;
+    std::vector<Best> &best;
+    std::span<const double> doubles;
+    Table one;
+    Table sums;
+    Table parallels;
+};
+
+// One part: the values nearest the target.
+void searchOne(Stage &stage)
+{
+    Search &search = stage.search;
+    const Table &one = stage.one;
+    Best &best = stage.best[0];
+    Cursor cursor(one.values);
+    search.around({}, one, cursor, best);
 }
 
-// The power in each part, depth first, for the current through the node (amperes).
-void partPowers(const Node &node, const mpq_class &current, std::span<const mpq_class> values,
-                std::vector<mpq_class> &powers)
+// Two parts: a value in series or in parallel with a value.
+void searchTwo(Stage &stage)
 {
-    if (node.kind == Network::Kind::Part) {
-        powers.push_back(current * current * values[static_cast<std::size_t>(node.index)]);
-        return;
+    Search &search = stage.search;
+    const Table &one = stage.one;
+    const std::span<const double> doubles = stage.doubles;
+    const int n = static_cast<int>(doubles.size());
+    Best &best = stage.best[1];
+    for (const Op op : {Op::Series, Op::Parallel}) {
+        Cursor cursor(one.values);
+        for (int a = 0; a < n && search.going(); ++a) {
+            const std::array<Step, 1> steps{
+                {{op, doubles[static_cast<std::size_t>(a)], &one, static_cast<std::size_t>(a)}}};
+            search.around(steps, one, cursor, best);
+        }
     }
-    if (node.kind == Network::Kind::Series) {
-        for (const Node &child : node.children)
-            partPowers(child, current, values, powers);
-        return;
+}
+
+// Three parts: a value in series or in parallel with a sum or a parallel pair. Builds the
+// tables of pairs.
+void searchThree(Stage &stage)
+{
+    Search &search = stage.search;
+    const Table &one = stage.one;
+    const std::span<const double> doubles = stage.doubles;
+    const int n = static_cast<int>(doubles.size());
+    Best &best = stage.best[2];
+    Table &sums = stage.sums;
+    Table &parallels = stage.parallels;
+    sums = pairTable(doubles, Op::Series);
+    parallels = pairTable(doubles, Op::Parallel);
+    for (const Op op : {Op::Series, Op::Parallel}) {
+        for (const Table *table : {&sums, &parallels}) {
+            Cursor cursor(table->values);
+            for (int a = 0; a < n && search.going(); ++a) {
+                const std::array<Step, 1> steps{{{op, doubles[static_cast<std::size_t>(a)], &one,
+                                                  static_cast<std::size_t>(a)}}};
+                search.around(steps, *table, cursor, best);
+            }
+        }
     }
-    const mpq_class voltage = current * exactValue(node, values);
-    for (const Node &child : node.children)
-        partPowers(child, mpq_class(voltage / exactValue(child, values)), values, powers);
+}
+
+// Four parts: a pair with a pair, and a value with a value with a pair.
+void searchFour(Stage &stage)
+{
+    Search &search = stage.search;
+    const Table &one = stage.one;
+    const std::span<const double> doubles = stage.doubles;
+    const int n = static_cast<int>(doubles.size());
+    const Table &sums = stage.sums;
+    const Table &parallels = stage.parallels;
+    const double t = search.target();
+    Best &four = stage.best[3];
+    // Whether every network whose value lies beyond `bound` (above it when the sign is +1)
+    // is farther from the target than the fourth-part list's last: then a loop can skip
+    // or end.
+    const auto farAbove = [&](double bound) {
+        return four.full() && bound - t > four.worst() + search.margin(bound);
+    };
+    const auto farBelow = [&](double bound) {
+        return four.full() && t - bound > four.worst() + search.margin(t);
+    };
+    // A pair in series or in parallel with a pair. Of a sum and a parallel pair the outer
+    // one is the table with fewer entries on the side of the target that can reach it.
+    for (const Op op : {Op::Series, Op::Parallel}) {
+        for (const Table *outer : {&sums, &parallels}) {
+            for (const Table *inner : {&sums, &parallels}) {
+                if (outer != inner && outer == (op == Op::Series ? &parallels : &sums))
+                    continue;
+                // Two pairs from one table: x is the smaller of the two, so x + y >= 2 x
+                // and x || y >= x / 2.
+                const bool same = outer == inner;
+                Cursor cursor(inner->values);
+                // Whether the loop over x, ascending, may end here; false for one x skipped
+                // or searched.
+                const auto visit = [&](std::size_t x) {
+                    const double vx = outer->values[x];
+                    // x + y exceeds x and stays below x + the largest y; x || y stays below x
+                    // and exceeds x || the smallest y.
+                    if (op == Op::Series) {
+                        if (farAbove(same ? 2 * vx : vx))
+                            return true;
+                        if (farBelow(vx + inner->values.back()))
+                            return false;
+                    } else {
+                        if ((same && farAbove(vx / 2)) ||
+                            farAbove(apply(Op::Parallel, vx, inner->values.front())))
+                            return true;
+                        if (farBelow(vx))
+                            return false;
+                    }
+                    const std::array<Step, 1> steps{{{op, vx, outer, x}}};
+                    search.around(steps, *inner, cursor, four);
+                    return false;
+                };
+                // A sparse pass first: where the networks improve steadily with x (a target
+                // beyond them all), the full pass then skips nearly every x instead of
+                // ranking each one exactly.
+                constexpr std::size_t stride = 64;
+                for (std::size_t x = outer->values.size(); x > 0 && search.going();) {
+                    x = x > stride ? x - stride : 0;
+                    visit(x);
+                }
+                for (std::size_t x = 0; x < outer->values.size() && search.going(); ++x) {
+                    if (visit(x))
+                        break;
+                }
+            }
+        }
+    }
+    // a in series with b in parallel with a pair, and the other way round. In
+    // a + (b || c || d) b is the smallest of the three, so b / 3 <= b || c || d <= b; in
+    // a || (b + c + d) the largest, so b <= b + c + d <= 3 b.
+    for (const Op op : {Op::Series, Op::Parallel}) {
+        const Op innerOp = op == Op::Series ? Op::Parallel : Op::Series;
+        for (const Table *table : {&sums, &parallels}) {
+            const bool three =
+                table->kind == (op == Op::Series ? Network::Kind::Parallel : Network::Kind::Series);
+            Cursor cursor(table->values);
+            for (int a = 0; a < n && search.going(); ++a) {
+                const double va = doubles[static_cast<std::size_t>(a)];
+                // a + (anything) exceeds a; a || (anything) stays below a.
+                if (op == Op::Series && farAbove(va))
+                    break;
+                if (op == Op::Parallel && farBelow(va))
+                    continue;
+                for (int b = 0; b < n && search.going(); ++b) {
+                    const double vb = doubles[static_cast<std::size_t>(b)];
+                    // a + (b || y) stays below a + b; a || (b + y) exceeds a || b.
+                    if (op == Op::Series) {
+                        if (farBelow(va + vb))
+                            continue;
+                        if (three && farAbove(va + vb / 3))
+                            break;
+                    } else {
+                        if (farAbove(apply(Op::Parallel, va, vb)))
+                            break;
+                        if (three && farBelow(apply(Op::Parallel, va, 3 * vb)))
+                            continue;
+                    }
+                    const std::array<Step, 2> steps{
+                        {{op, va, &one, static_cast<std::size_t>(a)},
+                         {innerOp, vb, &one, static_cast<std::size_t>(b)}}};
+                    search.around(steps, *table, cursor, four);
+                }
+            }
+        }
+    }
 }
 
 } // namespace
-
-// ---- the public functions ----------------------------------------------------------------
-
-std::optional<ValueSeries> valueSeriesByName(std::string_view name)
-{
-    static constexpr std::array<std::string_view, 8> names = {"E1",  "E3",  "E6",  "E12",
-                                                              "E24", "E48", "E96", "E192"};
-    if (name.size() < 2 || (name[0] != 'E' && name[0] != 'e'))
-        return std::nullopt;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (name.substr(1) == names[i].substr(1))
-            return static_cast<ValueSeries>(i);
-    }
-    return std::nullopt;
-}
-
-std::string_view valueSeriesName(ValueSeries series)
-{
-    static constexpr std::array<std::string_view, 8> names = {"E1",  "E3",  "E6",  "E12",
-                                                              "E24", "E48", "E96", "E192"};
-    return names[static_cast<std::size_t>(series)];
-}
-
-std::int64_t valueSeriesTolerance(ValueSeries series)
-{
-    // In thousandths of a percent: 20, 20, 20, 10, 5, 2, 1, 0,5 %.
-    static constexpr std::array<std::int64_t, 8> thousandths = {20'000, 20'000, 20'000, 10'000,
-                                                                5'000,  2'000,  1'000,  500};
-    return thousandths[static_cast<std::size_t>(series)] * 1'000'000;
-}
-
-namespace {
-
-// The mantissas of one decade with the exponent that makes the first 1,0.
-std::pair<std::vector<int>, int> decadeOf(ValueSeries series)
-{
-    switch (series) {
-    case ValueSeries::E1:
-        return {{10}, -1};
-    case ValueSeries::E3:
-        return {{10, 22, 47}, -1};
-    default:
-        break;
-    }
-    const auto eseries = static_cast<ESeries>(static_cast<int>(series) - 2);
-    const std::span<const int> mantissas = seriesMantissas(eseries);
-    return {{mantissas.begin(), mantissas.end()}, 1 - significantDigits(eseries)};
-}
-
-} // namespace
-
-std::vector<ExactValue> seriesValues(ValueSeries series, const ExactValue &lowest,
-                                     const ExactValue &highest)
-{
-    std::vector<ExactValue> values;
-    const mpq_class low = rationalOf(lowest);
-    const mpq_class high = rationalOf(highest);
-    if (high <= 0 || low > high)
-        return values;
-    const auto [mantissas, shift] = decadeOf(series);
-    // The decades that may touch the range; below 10^-3 ohms no code reads a value.
-    const int first =
-        low > 0 ? std::max(-4, static_cast<int>(std::floor(std::log10(lowest.toDouble())))) : -4;
-    const int last = std::min(20, static_cast<int>(std::floor(std::log10(highest.toDouble()))));
-    for (int decade = first - 1; decade <= last + 1; ++decade) {
-        for (const int mantissa : mantissas) {
-            const ExactValue value{mantissa, decade + shift};
-            const mpq_class exact = rationalOf(value);
-            if (exact >= low && exact <= high)
-                values.push_back(value.normalized());
-        }
-    }
-    return values;
-}
-
-std::variant<ExactValue, CodeProblem> readResistance(std::string_view text)
-{
-    auto readings = readCode(text);
-    if (auto *problem = std::get_if<CodeProblem>(&readings))
-        return *problem;
-    for (const CodeReading &reading : std::get<std::vector<CodeReading>>(readings)) {
-        if (reading.form == CodeForm::Plain || reading.form == CodeForm::Letter)
-            return reading.ohms;
-    }
-    CodeProblem problem;
-    problem.kind = CodeProblem::Kind::NotACode;
-    problem.word = std::string(text);
-    return problem;
-}
-
-std::variant<std::vector<ExactValue>, ValueListProblem> readValueList(std::string_view text)
-{
-    std::vector<ExactValue> values;
-    int number = 0;
-    while (!text.empty()) {
-        ++number;
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        if (const std::size_t comment = line.find('#'); comment != std::string_view::npos)
-            line = line.substr(0, comment);
-        constexpr std::string_view blanks = " \t\r";
-        const std::size_t start = line.find_first_not_of(blanks);
-        if (start == std::string_view::npos)
-            continue;
-        line = line.substr(start, line.find_last_not_of(blanks) - start + 1);
-        auto read = readResistance(line);
-        if (auto *problem = std::get_if<CodeProblem>(&read))
-            return ValueListProblem{number, *problem};
-        const ExactValue value = std::get<ExactValue>(read);
-        if (value.digits <= 0) {
-            CodeProblem problem;
-            problem.kind = CodeProblem::Kind::NotACode;
-            return ValueListProblem{number, problem};
-        }
-        values.push_back(value);
-    }
-    return values;
-}
 
 std::vector<ExactValue> Network::parts() const
 {
@@ -844,12 +663,6 @@ std::vector<ExactValue> Network::parts() const
         all.insert(all.end(), inner.begin(), inner.end());
     }
     return all;
-}
-
-int arrangementCount(int parts)
-{
-    static constexpr std::array<int, 5> counts = {0, 1, 2, 4, 10};
-    return parts >= 1 && parts <= 4 ? counts[static_cast<std::size_t>(parts)] : 0;
 }
 
 std::variant<CombineAnswer, CombineProblem> combine(const CombineQuestion &question,
@@ -904,143 +717,18 @@ std::variant<CombineAnswer, CombineProblem> combine(const CombineQuestion &quest
     for (int k = 1; k <= question.maxParts; ++k)
         best.emplace_back(top, target, wholes);
 
-    const Table one = singles(doubles);
-    const int n = static_cast<int>(doubles.size());
-    const double t = search.target();
-    {
-        Cursor cursor(one.values);
-        search.around({}, one, cursor, best[0]);
-    }
-    // Two and three parts: a value in series or in parallel with a value, a sum or a parallel
-    // pair.
-    if (question.maxParts >= 2) {
-        for (const Op op : {Op::Series, Op::Parallel}) {
-            Cursor cursor(one.values);
-            for (int a = 0; a < n && search.going(); ++a) {
-                const std::array<Step, 1> steps{{{op, doubles[static_cast<std::size_t>(a)], &one,
-                                                  static_cast<std::size_t>(a)}}};
-                search.around(steps, one, cursor, best[1]);
-            }
-        }
-    }
-    Table sums;
-    Table parallels;
-    if (question.maxParts >= 3 && !search.stopped()) {
-        sums = pairTable(doubles, Op::Series);
-        parallels = pairTable(doubles, Op::Parallel);
-        for (const Op op : {Op::Series, Op::Parallel}) {
-            for (const Table *table : {&sums, &parallels}) {
-                Cursor cursor(table->values);
-                for (int a = 0; a < n && search.going(); ++a) {
-                    const std::array<Step, 1> steps{{{op, doubles[static_cast<std::size_t>(a)],
-                                                      &one, static_cast<std::size_t>(a)}}};
-                    search.around(steps, *table, cursor, best[2]);
-                }
-            }
-        }
-    }
-    if (question.maxParts >= 4 && !search.stopped()) {
-        Best &four = best[3];
-        // Whether every network whose value lies beyond `bound` (above it when the sign is +1)
-        // is farther from the target than the fourth-part list's last: then a loop can skip
-        // or end.
-        const auto farAbove = [&](double bound) {
-            return four.full() && bound - t > four.worst() + search.margin(bound);
-        };
-        const auto farBelow = [&](double bound) {
-            return four.full() && t - bound > four.worst() + search.margin(t);
-        };
-        // A pair in series or in parallel with a pair. Of a sum and a parallel pair the outer
-        // one is the table with fewer entries on the side of the target that can reach it.
-        for (const Op op : {Op::Series, Op::Parallel}) {
-            for (const Table *outer : {&sums, &parallels}) {
-                for (const Table *inner : {&sums, &parallels}) {
-                    if (outer != inner && outer == (op == Op::Series ? &parallels : &sums))
-                        continue;
-                    // Two pairs from one table: x is the smaller of the two, so x + y >= 2 x
-                    // and x || y >= x / 2.
-                    const bool same = outer == inner;
-                    Cursor cursor(inner->values);
-                    // Whether the loop over x, ascending, may end here; false for one x skipped
-                    // or searched.
-                    const auto visit = [&](std::size_t x) {
-                        const double vx = outer->values[x];
-                        // x + y exceeds x and stays below x + the largest y; x || y stays below x
-                        // and exceeds x || the smallest y.
-                        if (op == Op::Series) {
-                            if (farAbove(same ? 2 * vx : vx))
-                                return true;
-                            if (farBelow(vx + inner->values.back()))
-                                return false;
-                        } else {
-                            if ((same && farAbove(vx / 2)) ||
-                                farAbove(apply(Op::Parallel, vx, inner->values.front())))
-                                return true;
-                            if (farBelow(vx))
-                                return false;
-                        }
-                        const std::array<Step, 1> steps{{{op, vx, outer, x}}};
-                        search.around(steps, *inner, cursor, four);
-                        return false;
-                    };
-                    // A sparse pass first: where the networks improve steadily with x (a target
-                    // beyond them all), the full pass then skips nearly every x instead of
-                    // ranking each one exactly.
-                    constexpr std::size_t stride = 64;
-                    for (std::size_t x = outer->values.size(); x > 0 && search.going();) {
-                        x = x > stride ? x - stride : 0;
-                        visit(x);
-                    }
-                    for (std::size_t x = 0; x < outer->values.size() && search.going(); ++x) {
-                        if (visit(x))
-                            break;
-                    }
-                }
-            }
-        }
-        // a in series with b in parallel with a pair, and the other way round. In
-        // a + (b || c || d) b is the smallest of the three, so b / 3 <= b || c || d <= b; in
-        // a || (b + c + d) the largest, so b <= b + c + d <= 3 b.
-        for (const Op op : {Op::Series, Op::Parallel}) {
-            const Op innerOp = op == Op::Series ? Op::Parallel : Op::Series;
-            for (const Table *table : {&sums, &parallels}) {
-                const bool three = table->kind == (op == Op::Series ? Network::Kind::Parallel
-                                                                    : Network::Kind::Series);
-                Cursor cursor(table->values);
-                for (int a = 0; a < n && search.going(); ++a) {
-                    const double va = doubles[static_cast<std::size_t>(a)];
-                    // a + (anything) exceeds a; a || (anything) stays below a.
-                    if (op == Op::Series && farAbove(va))
-                        break;
-                    if (op == Op::Parallel && farBelow(va))
-                        continue;
-                    for (int b = 0; b < n && search.going(); ++b) {
-                        const double vb = doubles[static_cast<std::size_t>(b)];
-                        // a + (b || y) stays below a + b; a || (b + y) exceeds a || b.
-                        if (op == Op::Series) {
-                            if (farBelow(va + vb))
-                                continue;
-                            if (three && farAbove(va + vb / 3))
-                                break;
-                        } else {
-                            if (farAbove(apply(Op::Parallel, va, vb)))
-                                break;
-                            if (three && farBelow(apply(Op::Parallel, va, 3 * vb)))
-                                continue;
-                        }
-                        const std::array<Step, 2> steps{
-                            {{op, va, &one, static_cast<std::size_t>(a)},
-                             {innerOp, vb, &one, static_cast<std::size_t>(b)}}};
-                        search.around(steps, *table, cursor, four);
-                    }
-                }
-            }
-        }
-    }
+    Stage stage{search, best, doubles, singles(doubles), {}, {}};
+    searchOne(stage);
+    if (question.maxParts >= 2)
+        searchTwo(stage);
+    if (question.maxParts >= 3 && !search.stopped())
+        searchThree(stage); // builds the tables of pairs that four parts use too
+    if (question.maxParts >= 4 && !search.stopped())
+        searchFour(stage);
 
     CombineAnswer answer;
     answer.complete = !search.stopped();
-    answer.values = n;
+    answer.values = static_cast<int>(doubles.size());
     const mpq_class tolerance(mpz_class(std::to_string(question.tolerance)),
                               mpz_class(std::to_string(percentNanos)));
     std::optional<mpq_class> drive;
@@ -1053,6 +741,9 @@ std::variant<CombineAnswer, CombineProblem> combine(const CombineQuestion &quest
         drive->canonicalize();
     }
     for (int k = 1; k <= question.maxParts; ++k) {
+        // Any count has networks (a value may repeat): none found means none looked at.
+        if (best[static_cast<std::size_t>(k - 1)].list().empty())
+            answer.notReached.push_back(k);
         for (const Candidate &candidate : best[static_cast<std::size_t>(k - 1)].list()) {
             Combination combination;
             combination.parts = k;
@@ -1079,271 +770,6 @@ std::variant<CombineAnswer, CombineProblem> combine(const CombineQuestion &quest
         }
     }
     return answer;
-}
-
-int compareValues(const ExactValue &a, const ExactValue &b)
-{
-    const ExactValue x = a.normalized();
-    const ExactValue y = b.normalized();
-    if (x.digits == 0 || y.digits == 0)
-        return x.digits == y.digits ? 0 : (x.digits == 0 ? -1 : 1);
-    const auto magnitude = [](const ExactValue &v) {
-        return static_cast<int>(std::to_string(v.digits).size()) + v.exponent;
-    };
-    if (magnitude(x) != magnitude(y))
-        return magnitude(x) < magnitude(y) ? -1 : 1;
-    // Same leading power of ten: at most 19 digits apart, which 128 bits hold.
-    const int low = std::min(x.exponent, y.exponent);
-    __int128 left = x.digits;
-    __int128 right = y.digits;
-    for (int i = low; i < x.exponent; ++i)
-        left *= 10;
-    for (int i = low; i < y.exponent; ++i)
-        right *= 10;
-    return left < right ? -1 : (left > right ? 1 : 0);
-}
-
-std::string_view valueListLine(std::string_view text, int number)
-{
-    for (int i = 1; i < number; ++i)
-        text.remove_prefix(std::min(text.size(), text.find('\n') + 1));
-    std::string_view line = text.substr(0, text.find('\n'));
-    line = line.substr(0, line.find('#'));
-    const std::size_t start = line.find_first_not_of(" \t\r");
-    if (start == std::string_view::npos)
-        return {};
-    return line.substr(start, line.find_last_not_of(" \t\r") - start + 1);
-}
-
-namespace {
-
-using TextKind = CombineTextProblemKind;
-
-CombineTextProblem textProblem(CombineField field, TextKind kind, std::string_view text)
-{
-    CombineTextProblem problem;
-    problem.field = field;
-    problem.kind = kind;
-    problem.text = std::string(text);
-    return problem;
-}
-
-// A resistance above 0, or the field's problem.
-std::variant<ExactValue, CombineTextProblem> typedResistance(CombineField field,
-                                                             std::string_view text, int line = 0)
-{
-    const auto read = readResistance(text);
-    if (const auto *code = std::get_if<CodeProblem>(&read)) {
-        CombineTextProblem problem = textProblem(field, TextKind::NoResistance, text);
-        problem.code = *code;
-        problem.line = line;
-        return problem;
-    }
-    if (std::get<ExactValue>(read).digits <= 0) {
-        CombineTextProblem problem = textProblem(field, TextKind::NotAboveZero, text);
-        problem.line = line;
-        return problem;
-    }
-    return std::get<ExactValue>(read);
-}
-
-// A whole number first ... last, written with digits only.
-std::optional<int> wholeNumber(std::string_view text, int first, int last)
-{
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
-        text.front() == '-' || value < first || value > last)
-        return std::nullopt;
-    return value;
-}
-
-// A decimal in nanos of its unit, the unit allowed at the end, blanks before it.
-std::variant<std::int64_t, CombineTextProblem>
-typedDecimal(CombineField field, std::string_view text, std::string_view unit)
-{
-    std::string_view number = text;
-    while (!number.empty() && number.back() == ' ')
-        number.remove_suffix(1);
-    if (number.ends_with(unit))
-        number.remove_suffix(unit.size());
-    while (!number.empty() && number.back() == ' ')
-        number.remove_suffix(1);
-    const DecimalReading reading = readDecimal(number);
-    switch (reading.status) {
-    case DecimalReading::Status::Ok:
-        return reading.nanos;
-    case DecimalReading::Status::TooManyDigits:
-        return textProblem(field, TextKind::TooManyDigits, text);
-    case DecimalReading::Status::NotANumber:
-        break;
-    }
-    return textProblem(field, TextKind::NotANumber, text);
-}
-
-CombineTextProblem noValueInRange(const ExactValue &lowest, const ExactValue &highest)
-{
-    CombineTextProblem problem = textProblem(CombineField::Lowest, TextKind::NoValueInRange, {});
-    problem.lowest = lowest;
-    problem.highest = highest;
-    return problem;
-}
-
-} // namespace
-
-std::variant<CombineReading, CombineTextProblem> readCombineQuestion(const CombineTexts &t)
-{
-    using F = CombineField;
-    CombineReading reading;
-    CombineQuestion &q = reading.question;
-    if (t.target.empty())
-        return textProblem(F::Target, TextKind::Missing, {});
-    {
-        auto read = typedResistance(F::Target, t.target);
-        if (auto *problem = std::get_if<CombineTextProblem>(&read))
-            return *problem;
-        q.target = std::get<ExactValue>(read);
-        if (compareValues(q.target, ExactValue{limits::combineHighestTargetOhms, 0}) > 0)
-            return textProblem(F::Target, TextKind::TargetTooHigh, t.target);
-    }
-    if (!t.series.empty() && t.stock)
-        return textProblem(F::Stock, TextKind::BothGiven, {});
-    if (!t.current.empty() && !t.voltage.empty())
-        return textProblem(F::Voltage, TextKind::BothGiven, {});
-
-    reading.lowest = {limits::combineDefaultLowestOhms, 0};
-    reading.highest = {limits::combineDefaultHighestOhms, 0};
-    for (auto [text, field, value] : {std::tuple{&t.lowest, F::Lowest, &reading.lowest},
-                                      std::tuple{&t.highest, F::Highest, &reading.highest}}) {
-        if (text->empty())
-            continue;
-        auto read = typedResistance(field, *text);
-        if (auto *problem = std::get_if<CombineTextProblem>(&read))
-            return *problem;
-        *value = std::get<ExactValue>(read);
-    }
-    // With one end left out, a range that holds nothing is named as such below.
-    if (!t.lowest.empty() && !t.highest.empty() &&
-        compareValues(reading.lowest, reading.highest) > 0)
-        return textProblem(F::Lowest, TextKind::MinAboveMax, t.lowest);
-    if (!t.parts.empty()) {
-        const auto read = wholeNumber(t.parts, 1, limits::combineHighestParts);
-        if (!read)
-            return textProblem(F::Parts, TextKind::OutOfRange, t.parts);
-        q.maxParts = *read;
-    }
-    if (!t.top.empty()) {
-        const auto read = wholeNumber(t.top, 1, limits::combineHighestTop);
-        if (!read)
-            return textProblem(F::Top, TextKind::OutOfRange, t.top);
-        q.top = *read;
-    }
-
-    if (t.stock) {
-        const std::string_view text = *t.stock;
-        if (text.size() > std::size_t(limits::combineStockFileBytes))
-            return textProblem(F::Stock, TextKind::StockTooLarge, {});
-        // Each line bounded, so that a message quotes no page of text.
-        int number = 1;
-        for (std::size_t start = 0; start <= text.size(); ++number) {
-            const std::size_t end = std::min(text.find('\n', start), text.size());
-            if (end - start > std::size_t(limits::combineStockLineBytes)) {
-                CombineTextProblem problem = textProblem(F::Stock, TextKind::LineTooLong, {});
-                problem.line = number;
-                return problem;
-            }
-            start = end + 1;
-        }
-        const auto list = readValueList(text);
-        if (const auto *problem = std::get_if<ValueListProblem>(&list)) {
-            // The line read on its own tells a zero from a text that is no value.
-            auto read =
-                typedResistance(F::Stock, valueListLine(text, problem->line), problem->line);
-            if (auto *found = std::get_if<CombineTextProblem>(&read))
-                return *found;
-            CombineTextProblem other =
-                textProblem(F::Stock, TextKind::NoResistance, valueListLine(text, problem->line));
-            other.code = problem->problem;
-            other.line = problem->line;
-            return other;
-        }
-        // A list's own values are the range unless an end is given: the defaults of a series
-        // would drop a drawer's 0,47 ohms unasked.
-        const auto &listed = std::get<std::vector<ExactValue>>(list);
-        if (listed.empty())
-            return textProblem(F::Stock, TextKind::NoValue, {});
-        const auto order = [](const ExactValue &a, const ExactValue &b) {
-            return compareValues(a, b) < 0;
-        };
-        if (t.lowest.empty())
-            reading.lowest = *std::min_element(listed.begin(), listed.end(), order);
-        if (t.highest.empty())
-            reading.highest = *std::max_element(listed.begin(), listed.end(), order);
-        for (const ExactValue &value : listed) {
-            if (compareValues(value, reading.lowest) >= 0 &&
-                compareValues(value, reading.highest) <= 0)
-                q.values.push_back(value);
-        }
-        if (q.values.empty())
-            return noValueInRange(reading.lowest, reading.highest);
-        q.tolerance = std::int64_t{limits::combineStockTolerancePercent} * nanosPerUnit;
-    } else {
-        ValueSeries chosen = ValueSeries::E24;
-        if (!t.series.empty()) {
-            const auto named = valueSeriesByName(t.series);
-            if (!named)
-                return textProblem(F::Series, TextKind::UnknownName, t.series);
-            chosen = *named;
-        }
-        reading.series = chosen;
-        q.values = seriesValues(chosen, reading.lowest, reading.highest);
-        if (q.values.empty())
-            return noValueInRange(reading.lowest, reading.highest);
-        q.tolerance = valueSeriesTolerance(chosen);
-    }
-
-    const auto decimalIn =
-        [](CombineField field, const std::string &text, std::string_view unit, std::int64_t above,
-           std::int64_t atMost,
-           bool includeLowest) -> std::variant<std::int64_t, CombineTextProblem> {
-        auto read = typedDecimal(field, text, unit);
-        if (auto *problem = std::get_if<CombineTextProblem>(&read))
-            return *problem;
-        const std::int64_t value = std::get<std::int64_t>(read);
-        if ((includeLowest ? value < above : value <= above) || value > atMost)
-            return textProblem(field, TextKind::OutOfRange, text);
-        return value;
-    };
-    constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
-    if (!t.tolerance.empty()) {
-        auto read = decimalIn(F::Tolerance, t.tolerance, "%", 0,
-                              std::int64_t{limits::tolerancePercentBelow} * nanosPerUnit - 1, true);
-        if (auto *problem = std::get_if<CombineTextProblem>(&read))
-            return *problem;
-        q.tolerance = std::get<std::int64_t>(read);
-    }
-    if (!t.timeLimit.empty()) {
-        auto read =
-            decimalIn(F::TimeLimit, t.timeLimit, "s", 0,
-                      std::int64_t{limits::combineLongestTimeLimitSeconds} * nanosPerUnit, false);
-        if (auto *problem = std::get_if<CombineTextProblem>(&read))
-            return *problem;
-        q.timeLimit = std::chrono::nanoseconds(std::get<std::int64_t>(read));
-    }
-    if (!t.current.empty()) {
-        auto read = decimalIn(F::Current, t.current, "mA", 0,
-                              std::int64_t{limits::highestCurrentMilliamps} * nanosPerUnit, false);
-        if (auto *problem = std::get_if<CombineTextProblem>(&read))
-            return *problem;
-        q.drive = CombineDrive{CombineDrive::Kind::Current, std::get<std::int64_t>(read)};
-    }
-    if (!t.voltage.empty()) {
-        auto read = decimalIn(F::Voltage, t.voltage, "V", 0, most, false);
-        if (auto *problem = std::get_if<CombineTextProblem>(&read))
-            return *problem;
-        q.drive = CombineDrive{CombineDrive::Kind::Voltage, std::get<std::int64_t>(read)};
-    }
-    return reading;
 }
 
 } // namespace calc

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "enginelimits.h"
+#include "eseries.h"
 #include "resistorcode.h"
 
 #include <chrono>
@@ -18,17 +19,21 @@
 // words the answers, problems are kinds.
 namespace calc {
 
-// The sets of standard values a network may draw from: E1 (1,0) and E3 (1,0 2,2 4,7) besides the
-// six series of ESeries.
-enum class ValueSeries { E1, E3, E6, E12, E24, E48, E96, E192 };
-
-// "E24" or "e24"; nullopt for anything else.
-std::optional<ValueSeries> valueSeriesByName(std::string_view name);
-std::string_view valueSeriesName(ValueSeries series); // "E1" ... "E192"
-
-// The tolerance the series is made in, in nanos of a percent: E1, E3, E6 20 %, E12 10 %,
-// E24 5 %, E48 2 %, E96 1 %, E192 0,5 %.
-std::int64_t valueSeriesTolerance(ValueSeries series);
+// The sets of standard values a network may draw from: every series of the one table, E1 to
+// E192. These names stay for the writer and the planner until they name ESeries themselves.
+using ValueSeries = ESeries;
+inline std::optional<ValueSeries> valueSeriesByName(std::string_view name)
+{
+    return seriesByName(name);
+}
+inline std::string_view valueSeriesName(ValueSeries series)
+{
+    return seriesName(series);
+}
+inline std::int64_t valueSeriesTolerance(ValueSeries series)
+{
+    return seriesTolerance(series);
+}
 
 // Every value of the series from lowest to highest (both included, any decade), ascending.
 // Empty when none lies in the range or lowest > highest.
@@ -123,6 +128,9 @@ struct CombineAnswer
     // False when the time limit or the stop token ended the search: the answers are then the
     // best found so far.
     bool complete = true;
+    // The counts of parts the search stopped before it found any network of, ascending: they
+    // have no answers. Empty when complete.
+    std::vector<int> notReached;
     int values = 0; // distinct values drawn from
 };
 
@@ -217,13 +225,7 @@ struct CombineReading
 // limits::highestCurrentMilliamps, voltage above 0.
 std::variant<CombineReading, CombineTextProblem> readCombineQuestion(const CombineTexts &texts);
 
-// The sign of a - b for values of at least 0, exactly.
-int compareValues(const ExactValue &a, const ExactValue &b);
-
 // Line `number` (1-based) of a list, without its comment and the blanks around it.
 std::string_view valueListLine(std::string_view text, int number);
-
-// The number of series-parallel arrangements of k unlabelled parts (1, 2, 4, 10 for k = 1 ... 4).
-int arrangementCount(int parts);
 
 } // namespace calc

@@ -8,6 +8,36 @@
 
 namespace calc {
 
+namespace {
+
+std::string_view trimmed(std::string_view text)
+{
+    constexpr std::string_view blanks = " \t";
+    const std::size_t start = text.find_first_not_of(blanks);
+    if (start == std::string_view::npos)
+        return {};
+    return text.substr(start, text.find_last_not_of(blanks) - start + 1);
+}
+
+} // namespace
+
+DecimalReading readQuantity(std::string_view text, std::string_view unit)
+{
+    text = trimmed(text);
+    if (!unit.empty() && text.ends_with(unit))
+        text = trimmed(text.substr(0, text.size() - unit.size()));
+    return readDecimal(text);
+}
+
+std::optional<int> readWholeNumber(std::string_view text, int first, int last)
+{
+    const DecimalReading reading = readQuantity(text);
+    if (reading.status != DecimalReading::Status::Ok || reading.nanos % nanosPerUnit != 0 ||
+        reading.nanos < first * nanosPerUnit || reading.nanos > last * nanosPerUnit)
+        return std::nullopt;
+    return static_cast<int>(reading.nanos / nanosPerUnit);
+}
+
 DecimalReading readDecimal(std::string_view text)
 {
     DecimalReading reading;

@@ -4,6 +4,7 @@
 #include "units.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,15 @@ struct DecimalReading
     std::int64_t nanos = 0;
 };
 DecimalReading readDecimal(std::string_view text);
+
+// The one reader of the numbers people type into a field, for every command and tab: the
+// decimal as readDecimal() reads it, with blanks (spaces, tabs) around it and the unit, where
+// the field has one, after it, a blank between them or not ("20 mA", "20mA", "20").
+DecimalReading readQuantity(std::string_view text, std::string_view unit = {});
+
+// A count: a whole number read like any other number of a field ("3", "3,0", "+3", "007"),
+// from first to last; nullopt for anything else (not a number, a fraction, out of range).
+std::optional<int> readWholeNumber(std::string_view text, int first, int last);
 
 // "495", "333.333333333", "0.1": the value / 10^scale with "." and no trailing zeros.
 std::string decimalText(Nanos value, int scale);

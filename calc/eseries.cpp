@@ -43,33 +43,37 @@ constexpr auto e12 = everyNth<24, 2>(e24);
 constexpr auto e6 = everyNth<24, 4>(e24);
 constexpr auto e96 = everyNth<192, 2>(e192);
 constexpr auto e48 = everyNth<192, 4>(e192);
+constexpr std::array<int, 3> e3 = {10, 22, 47};
+constexpr std::array<int, 1> e1 = {10};
 
-struct SeriesInfo
-{
-    ESeries series;
-    std::string_view name;
-    std::span<const int> mantissas;
-};
+constexpr NanoPercent percent = nanosPerUnit;
 
-constexpr std::array<SeriesInfo, 6> allSeries = {{
-    {ESeries::E6, "E6", e6},
-    {ESeries::E12, "E12", e12},
-    {ESeries::E24, "E24", e24},
-    {ESeries::E48, "E48", e48},
-    {ESeries::E96, "E96", e96},
-    {ESeries::E192, "E192", e192},
+constexpr std::array<SeriesInfo, 8> table = {{
+    {ESeries::E1, "E1", e1, 20 * percent, std::nullopt},
+    {ESeries::E3, "E3", e3, 20 * percent, std::nullopt},
+    {ESeries::E6, "E6", e6, 20 * percent, std::nullopt},
+    {ESeries::E12, "E12", e12, 10 * percent, Band::Silver},
+    {ESeries::E24, "E24", e24, 5 * percent, Band::Gold},
+    {ESeries::E48, "E48", e48, 2 * percent, Band::Red},
+    {ESeries::E96, "E96", e96, 1 * percent, Band::Brown},
+    {ESeries::E192, "E192", e192, percent / 2, Band::Green},
 }};
-
-const SeriesInfo &infoOf(ESeries series)
-{
-    return allSeries[static_cast<std::size_t>(series)];
-}
 
 } // namespace
 
+std::span<const SeriesInfo> allSeries()
+{
+    return table;
+}
+
+const SeriesInfo &seriesInfo(ESeries series)
+{
+    return table[static_cast<std::size_t>(series)];
+}
+
 std::optional<ESeries> seriesByName(std::string_view name)
 {
-    for (const SeriesInfo &info : allSeries) {
+    for (const SeriesInfo &info : table) {
         const bool same = std::equal(name.begin(), name.end(), info.name.begin(), info.name.end(),
                                      [](char a, char b) { return (a == 'e' ? 'E' : a) == b; });
         if (same)
@@ -80,12 +84,17 @@ std::optional<ESeries> seriesByName(std::string_view name)
 
 std::string_view seriesName(ESeries series)
 {
-    return infoOf(series).name;
+    return seriesInfo(series).name;
 }
 
 std::span<const int> seriesMantissas(ESeries series)
 {
-    return infoOf(series).mantissas;
+    return seriesInfo(series).mantissas;
+}
+
+NanoPercent seriesTolerance(ESeries series)
+{
+    return seriesInfo(series).tolerance;
 }
 
 int significantDigits(ESeries series)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "band.h"
 #include "units.h"
 
 #include <optional>
@@ -11,16 +12,36 @@
 // resistance.
 namespace calc {
 
-enum class ESeries { E6, E12, E24, E48, E96, E192 };
+// E1 (1,0) and E3 (1,0 2,2 4,7) are the coarsest sets a combination may draw from; a circuit
+// and the codes name E6 to E192 only.
+enum class ESeries { E1, E3, E6, E12, E24, E48, E96, E192 };
 
-// "E12" or "e12"; nullopt for anything else.
+// One row of the table of series: everything the engines know of one.
+struct SeriesInfo
+{
+    ESeries series;
+    std::string_view name;          // "E12"
+    std::span<const int> mantissas; // see seriesMantissas
+    NanoPercent tolerance;          // the tolerance it is made in
+    std::optional<Band> ring;       // that tolerance's ring; none at 20 %
+};
+
+// Every series, coarsest first, in the order of ESeries.
+std::span<const SeriesInfo> allSeries();
+const SeriesInfo &seriesInfo(ESeries series);
+
+// "E12" or "e12" (E1 ... E192); nullopt for anything else.
 std::optional<ESeries> seriesByName(std::string_view name);
 std::string_view seriesName(ESeries series);
 
-// The significant digits of one decade: two digits (10 ... 91) for E6 to E24, three
+// The significant digits of one decade: two digits (10 ... 91) for E1 to E24, three
 // (100 ... 988) for E48 to E192, ascending.
 std::span<const int> seriesMantissas(ESeries series);
 int significantDigits(ESeries series);
+
+// The tolerance a series is made in: E1 to E6 20 %, E12 10 %, E24 5 %, E48 2 %, E96 1 %,
+// E192 0,5 %.
+NanoPercent seriesTolerance(ESeries series);
 
 // One standard value: mantissa x 10^exponent ohms, the exponent being that of the
 // multiplier band, -2 (silver) ... 9 (white).

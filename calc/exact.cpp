@@ -296,4 +296,21 @@ std::optional<double> ratingForPower(const mpz_class &numerator, const mpz_class
     return std::nullopt;
 }
 
+int compareProducts(Wide a, Wide b, Wide c, Wide d)
+{
+    const auto product = [](Wide x, Wide y) {
+        const Wide mask = ~std::uint64_t{0};
+        const Wide x0 = x & mask, x1 = x >> 64, y0 = y & mask, y1 = y >> 64;
+        const Wide low = x0 * y0;
+        const Wide middleA = x0 * y1;
+        const Wide middleB = x1 * y0;
+        const Wide middle = (low >> 64) + (middleA & mask) + (middleB & mask);
+        const Wide high = x1 * y1 + (middleA >> 64) + (middleB >> 64) + (middle >> 64);
+        return std::pair<Wide, Wide>{high, (middle << 64) | (low & mask)};
+    };
+    const auto left = product(a, b);
+    const auto right = product(c, d);
+    return left < right ? -1 : (left > right ? 1 : 0);
+}
+
 } // namespace calc::detail

@@ -62,4 +62,10 @@ std::optional<double> ratingForPower(const mpz_class &numerator, const mpz_class
 // The sign of (product of left) - (product of right), for non-negative factors, exactly.
 int compareProducts(std::initializer_list<Nanos> left, std::initializer_list<Nanos> right);
 
+using Wide = unsigned __int128;
+
+// a x b compared with c x d, exactly, through 256-bit products: for the many networks of the
+// combination search that only tie.
+int compareProducts(Wide a, Wide b, Wide c, Wide d);
+
 } // namespace calc::detail

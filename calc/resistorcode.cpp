@@ -545,52 +545,6 @@ std::string_view codeFormName(CodeForm form)
     return "plain";
 }
 
-ExactValue ExactValue::normalized() const
-{
-    if (digits == 0)
-        return {};
-    ExactValue value = *this;
-    while (value.digits % 10 == 0) {
-        value.digits /= 10;
-        ++value.exponent;
-    }
-    return value;
-}
-
-bool operator==(const ExactValue &a, const ExactValue &b)
-{
-    const ExactValue left = a.normalized();
-    const ExactValue right = b.normalized();
-    return left.digits == right.digits && left.exponent == right.exponent;
-}
-
-double ExactValue::toDouble() const
-{
-    // from_chars rounds the decimal text correctly, whatever the locale.
-    const std::string text = std::to_string(digits) + "e" + std::to_string(exponent);
-    double result = 0;
-    std::from_chars(text.data(), text.data() + text.size(), result);
-    return result;
-}
-
-std::string ExactValue::toText(char separator) const
-{
-    const ExactValue value = normalized();
-    const bool negative = value.digits < 0;
-    std::string digitsText = std::to_string(value.digits);
-    if (negative)
-        digitsText.erase(0, 1);
-    if (value.exponent >= 0) {
-        digitsText.append(static_cast<std::size_t>(value.exponent), '0');
-    } else {
-        const auto places = static_cast<std::size_t>(-value.exponent);
-        if (digitsText.size() <= places)
-            digitsText.insert(0, places + 1 - digitsText.size(), '0');
-        digitsText.insert(digitsText.size() - places, 1, separator);
-    }
-    return negative ? "-" + digitsText : digitsText;
-}
-
 std::optional<BandRole> bandRole(int bandCount, int position)
 {
     if (bandCount < 3 || bandCount > 6 || position < 0 || position >= bandCount)

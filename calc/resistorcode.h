@@ -2,6 +2,7 @@
 #pragma once
 
 #include "bands.h"
+#include "exactvalue.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,23 +15,6 @@
 // codes (472, 4701, 4R7), EIA-96 (01C) and plain values (4,7 k\u2126) read into exact values,
 // and every code a value can be written in. No text for people here: problems are kinds.
 namespace calc {
-
-// An exact decimal value: digits x 10^exponent, so 0,47 ohm is {47, -2} and no binary residue
-// decides a comparison. Equal values compare equal whatever their scale: {4700, 0} == {47, 2}.
-struct ExactValue
-{
-    std::int64_t digits = 0;
-    int exponent = 0;
-
-    // The same value with no trailing zeros in digits; zero is {0, 0}.
-    ExactValue normalized() const;
-    // The nearest double.
-    double toDouble() const;
-    // "4700", "0.47": all digits, no exponent, the separator given.
-    std::string toText(char separator = '.') const;
-
-    friend bool operator==(const ExactValue &a, const ExactValue &b);
-};
 
 enum class CodeForm { Bands, Letter, Smd, Eia96, Plain };
 

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <string>
+#include <tuple>
 #include <variant>
 
 namespace {
@@ -172,6 +173,33 @@ int runCombineCommand(int argc, char **argv)
             if (const std::string problem = readStockFile(stock, text); !problem.empty())
                 return fail(problem);
             texts.stock = std::move(text);
+        }
+    }
+    // An option given an empty value is refused as the circuit command refuses one: empty
+    // texts stand for options not given.
+    {
+        using F = calc::CombineField;
+        using K = calc::CombineTextProblemKind;
+        const std::array<std::tuple<const char *, F, K>, 9> options = {{
+            {"--series", F::Series, K::UnknownName},
+            {"--min", F::Lowest, K::NoResistance},
+            {"--max", F::Highest, K::NoResistance},
+            {"--parts", F::Parts, K::NotANumber},
+            {"--top", F::Top, K::NotANumber},
+            {"--tolerance", F::Tolerance, K::NotANumber},
+            {"--time-limit", F::TimeLimit, K::NotANumber},
+            {"--current", F::Current, K::NotANumber},
+            {"--voltage", F::Voltage, K::NotANumber},
+        }};
+        for (const auto &[name, field, kind] : options) {
+            const CLI::Option *option = app.get_option(name);
+            if (option->count() == 0 || !option->as<std::string>().empty())
+                continue;
+            calc::CombineTextProblem problem;
+            problem.field = field;
+            problem.kind = kind;
+            problem.code.kind = calc::CodeProblem::Kind::Empty;
+            return fail(report::problemText(problem, texts, report::Language::English, stock));
         }
     }
     const auto read = calc::readCombineQuestion(texts);

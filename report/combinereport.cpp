@@ -130,6 +130,8 @@ std::string combineJsonReport(const CombineSetting &setting, const calc::Combine
         answers.push_back(std::move(item));
     }
     report["answers"] = std::move(answers);
+    if (!answer.complete)
+        report["not_reached"] = answer.notReached;
     return report.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
@@ -169,10 +171,8 @@ std::string combineTextReport(const CombineSetting &setting, const calc::Combine
             text += (german ? "    Leistung " : "    power ") +
                     powersText(combination, language, " ") + "\n";
     }
-    if (!answer.complete) {
-        text += german ? "Zeitlimit erreicht: das Beste bis dahin.\n"
-                       : "Time limit reached: the best found so far.\n";
-    }
+    if (!answer.complete)
+        text += combineStoppedText(answer.notReached, language) + "\n";
     return text;
 }
 

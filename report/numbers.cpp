@@ -35,7 +35,7 @@ namespace {
 // whole part.
 std::string ohmsText(calc::Nanos value, int exponent, Language language)
 {
-    constexpr int highestPrefix = 3; // G
+    constexpr int highestPrefix = 4; // T, as the codes reach up to 999 T
     // Digits of the value before its last one: the power of ten of its leading digit is that
     // plus the exponent.
     int lead = exponent;

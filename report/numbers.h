@@ -47,7 +47,7 @@ std::string voltsText(calc::Nanovolts volts, Language language, int fractionDigi
 std::string exactText(const calc::ExactValue &value, Language language);
 // An amount as calc rounded it: four significant digits, no exponent.
 std::string amountText(const calc::Amount &amount, Language language);
-// A resistance exact, with the largest prefix up to G that leaves a whole part:
+// A resistance exact, with the largest prefix up to T that leaves a whole part:
 // "495 \u2126", "4,7 k\u2126", "0,47 \u2126".
 std::string ohmsText(calc::NanoOhms ohms, Language language);
 std::string ohmsText(const calc::ExactValue &ohms, Language language);

@@ -638,6 +638,24 @@ std::string problemText(const calc::CodeProblem &problem, Language language)
     return language == Language::German ? germanText(problem) : englishText(problem);
 }
 
+std::string combineStoppedText(const std::vector<int> &notReached, Language language)
+{
+    const bool german = language == Language::German;
+    std::string text = german ? "Zeitlimit erreicht: das Beste bis dahin."
+                              : "Time limit reached: the best found so far.";
+    if (!notReached.empty()) {
+        std::string counts;
+        for (std::size_t i = 0; i < notReached.size(); ++i) {
+            counts +=
+                i == 0 ? "" : (i + 1 == notReached.size() ? (german ? " und " : " and ") : ", ");
+            counts += std::to_string(notReached[i]);
+        }
+        text += german ? " Nicht erreicht: " + counts + " Teile."
+                       : " Not reached: " + counts + " parts.";
+    }
+    return text;
+}
+
 std::string formName(calc::CodeForm form, Language language)
 {
     const bool german = language == Language::German;

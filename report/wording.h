@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Every sentence that says what is wrong with a question, in English for ledcalc-cli and in
 // German for the windows, keyed by the engine's problem kinds. The numbers in them come from
@@ -31,6 +32,10 @@ std::string problemText(const calc::CombineTextProblem &problem, const calc::Com
 
 // What the combination engine refused, English naming the option.
 std::string problemText(calc::CombineProblem problem, Language language);
+
+// The line after an answer the time limit cut short: that the best so far follows and, when
+// the search stopped before some counts of parts, which ones have no answer.
+std::string combineStoppedText(const std::vector<int> &notReached, Language language);
 
 // The name of a code's form for a heading: "Farbringe", "EIA-96"; "colour bands", "EIA-96 code".
 std::string formName(calc::CodeForm form, Language language);

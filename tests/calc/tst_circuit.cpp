@@ -239,8 +239,8 @@ void TestCircuit::refusedQuestion_data()
     QTest::newRow("supply a word")
         << "supply=zw\u00f6lf forward=2" << problem(F::Supply, K::NotANumber);
     QTest::newRow("unit twice") << "supply=12VV forward=2" << problem(F::Supply, K::NotANumber);
-    QTest::newRow("unit apart") << "supply=12 forward=2 current=20_mA"
-                                << problem(F::Current, K::NotANumber);
+    QTest::newRow("blank inside the unit")
+        << "supply=12 forward=2 current=20_m_A" << problem(F::Current, K::NotANumber);
     QTest::newRow("wrong unit") << "supply=12mA forward=2" << problem(F::Supply, K::NotANumber);
     QTest::newRow("too many decimals") << "supply=12 forward=2 forwardMax=2,0000000001"
                                        << problem(F::ForwardMax, K::TooManyDigits);
@@ -251,6 +251,8 @@ void TestCircuit::refusedQuestion_data()
         << "supply=12 led=purple" << problem(F::LedClass, K::UnknownName);
     QTest::newRow("unknown series")
         << "supply=12 forward=2 series=E13" << problem(F::Series, K::UnknownName);
+    QTest::newRow("a combination's series") // E3 values are E6 values: the circuit names E6
+        << "supply=12 forward=2 series=E3" << problem(F::Series, K::UnknownName);
     QTest::newRow("count zero") << "supply=12 forward=2 count=0"
                                 << problem(F::Count, K::OutOfRange);
     QTest::newRow("count a fraction")

@@ -3,6 +3,7 @@
 #include "decimalreader.h"
 #include "eseries.h"
 #include "powerrating.h"
+#include "resistorcode.h"
 #include "seriesformula.h"
 
 #include <QtTest>
@@ -40,6 +41,8 @@ class TestESeries : public QObject
 private slots:
     void seriesTables();
     void seriesNames();
+    void seriesRows_data();
+    void seriesRows();
     void readDecimal_data();
     void readDecimal();
     void seriesNanoOhms_data();
@@ -95,11 +98,52 @@ void TestESeries::seriesNames()
 {
     QCOMPARE(calc::seriesByName("E192"), std::optional(ESeries::E192));
     QCOMPARE(calc::seriesByName("e6"), std::optional(ESeries::E6));
-    QCOMPARE(calc::seriesByName("E1"), std::nullopt);
+    QCOMPARE(calc::seriesByName("E1"), std::optional(ESeries::E1));
+    QCOMPARE(calc::seriesByName("E2"), std::nullopt);
     QCOMPARE(calc::seriesByName("E120"), std::nullopt);
     QCOMPARE(calc::seriesByName("12"), std::nullopt);
     QCOMPARE(calc::seriesByName(""), std::nullopt);
     QCOMPARE(calc::seriesName(ESeries::E48), std::string_view("E48"));
+}
+
+// Each row of the one series table: its values per decade, the tolerance it is made in and
+// that tolerance's ring, which must be the ring the codes read for it.
+void TestESeries::seriesRows_data()
+{
+    QTest::addColumn<ESeries>("series");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("values");
+    QTest::addColumn<qint64>("tolerance"); // nanos of a percent
+    QTest::addColumn<int>("ring");         // a Band, or -1 for none
+
+    QTest::newRow("E1") << ESeries::E1 << "E1" << 1 << 20 * nano << -1;
+    QTest::newRow("E3") << ESeries::E3 << "E3" << 3 << 20 * nano << -1;
+    QTest::newRow("E6") << ESeries::E6 << "E6" << 6 << 20 * nano << -1;
+    QTest::newRow("E12") << ESeries::E12 << "E12" << 12 << 10 * nano << int(Band::Silver);
+    QTest::newRow("E24") << ESeries::E24 << "E24" << 24 << 5 * nano << int(Band::Gold);
+    QTest::newRow("E48") << ESeries::E48 << "E48" << 48 << 2 * nano << int(Band::Red);
+    QTest::newRow("E96") << ESeries::E96 << "E96" << 96 << 1 * nano << int(Band::Brown);
+    QTest::newRow("E192") << ESeries::E192 << "E192" << 192 << nano / 2 << int(Band::Green);
+}
+
+void TestESeries::seriesRows()
+{
+    QFETCH(ESeries, series);
+    QFETCH(QString, name);
+    QFETCH(int, values);
+    QFETCH(qint64, tolerance);
+    QFETCH(int, ring);
+    QCOMPARE(QString::fromUtf8(calc::seriesName(series).data(), calc::seriesName(series).size()),
+             name);
+    QCOMPARE(calc::seriesByName(name.toStdString()), std::optional(series));
+    QCOMPARE(int(mantissas(series).size()), values);
+    QCOMPARE(calc::seriesTolerance(series), tolerance);
+    const std::optional<Band> expected =
+        ring < 0 ? std::nullopt : std::optional(static_cast<Band>(ring));
+    QCOMPARE(calc::toleranceBand(series), expected);
+    // The ring rule of the codes gives the same ring for the series' tolerance.
+    QCOMPARE(calc::toleranceBand(calc::ExactValue{tolerance, -9}), expected);
+    QCOMPARE(calc::allSeries()[static_cast<std::size_t>(series)].series, series);
 }
 
 void TestESeries::readDecimal_data()

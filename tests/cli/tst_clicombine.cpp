@@ -10,6 +10,8 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 namespace {
 
 clirun::Run runCombine(const QStringList &arguments,
@@ -54,8 +56,12 @@ private slots:
     void power();
     void germanTable();
     void timeLimit();
+    void timeLimitKept_data();
+    void timeLimitKept();
     void errors_data();
     void errors();
+    void sameReading_data();
+    void sameReading();
 
 private:
     QTemporaryDir m_dir;
@@ -81,6 +87,14 @@ void TestCliCombine::initTestCase()
     file("huge.txt", QByteArray((1 << 20) + 1, '\n'));
     file("small.txt", "0R47\n1R\n2R2\n");
     file("empty.txt", "# nothing yet\n\n");
+    file("bom.txt", "\xEF\xBB\xBF"
+                    "0R47\n1R\n2R2\n");
+    // Values apart only in their last digits: every pair lies within the search's rounding
+    // slack of every other, so one step of the search could rank whole tables exactly.
+    QByteArray cluster;
+    for (int i = 1; i <= 512; ++i)
+        cluster += "100.000000000000" + QByteArray::number(i).rightJustified(3, '0') + "\n";
+    file("cluster.txt", cluster);
     QDir(m_dir.path()).mkdir("folder");
 }
 
@@ -103,6 +117,9 @@ void TestCliCombine::json_data()
     QTest::newRow("own list: its own range, not the series' default")
         << QStringList{"--stock", "SMALL", "--parts", "2", "0R7"} << "" << 3 << 5.0
         << QStringList{"0.47", "P(1 2.2)"};
+    QTest::newRow("own list after a byte order mark")
+        << QStringList{"--stock", "BOM", "--parts", "2", "0R7"} << "" << 3 << 5.0
+        << QStringList{"0.47", "P(1 2.2)"};
     QTest::newRow("own list: 5 % unless given")
         << QStringList{"--stock", "DRAWER", "--parts", "2", "1k5"} << "" << 3 << 5.0
         << QStringList{"1000", "P(2200 4700)"};
@@ -117,6 +134,7 @@ void TestCliCombine::json()
     QFETCH(QStringList, best);
     arguments.replaceInStrings("DRAWER", m_dir.filePath("drawer.txt"));
     arguments.replaceInStrings("SMALL", m_dir.filePath("small.txt"));
+    arguments.replaceInStrings("BOM", m_dir.filePath("bom.txt"));
     const clirun::Run result = runCombine(QStringList{"--json"} + arguments);
     QCOMPARE(schemacheck::errors(LEDCALC_SCHEMA_DIR "/combine.schema.json", result.out), QString());
     const QJsonObject report = validJson(result);
@@ -221,7 +239,55 @@ void TestCliCombine::timeLimit()
     QCOMPARE(table.exitCode, 2); // no exponent in a number
     const clirun::Run text =
         runCombine({"-s", "E192", "--parts", "4", "--time-limit", "0.000001", "4321"});
-    QVERIFY(text.out.endsWith("Time limit reached: the best found so far.\n"));
+    QVERIFY2(text.out.contains("\nTime limit reached: the best found so far. Not reached: 3 and 4 "
+                               "parts.\n") ||
+                 text.out.contains("\nTime limit reached: the best found so far. Not reached: 2, 3 "
+                                   "and 4 parts.\n"),
+             text.out.constData());
+}
+
+// The processor time of the search stays within its limit plus a small margin, whatever the
+// values: a wide range of a fine series, and a stock whose values crowd together.
+void TestCliCombine::timeLimitKept_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("notReached"); // a count the search cannot reach in time; 0: none
+
+    QTest::newRow("E96 up to 999 T") << QStringList{"-s", "E96", "--max", "999T", "1.2345"} << 0;
+    QTest::newRow("512 values a femto-ohm apart")
+        << QStringList{"--stock", "CLUSTER", "--parts", "4", "200"} << 4;
+}
+
+void TestCliCombine::timeLimitKept()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, notReached);
+    arguments.replaceInStrings("CLUSTER", m_dir.filePath("cluster.txt"));
+    constexpr double limit = 0.2;
+    const auto childSeconds = [] {
+        rusage usage{};
+        getrusage(RUSAGE_CHILDREN, &usage);
+        return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+               static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    };
+    const double before = childSeconds();
+    const clirun::Run result =
+        runCombine(QStringList{"--json", "--time-limit", QString::number(limit)} + arguments);
+    const double used = childSeconds() - before;
+    QVERIFY2(used < limit + 0.5, qPrintable(QString::number(used) + " s"));
+    const QJsonObject report = validJson(result);
+    QVERIFY2(!report.isEmpty(), result.err.constData());
+    QVERIFY(!report["complete"].toBool());
+    QVERIFY(report.contains("not_reached"));
+    if (notReached > 0) {
+        QVERIFY(report["not_reached"].toArray().contains(notReached));
+        for (const QJsonValue &answer : report["answers"].toArray())
+            QVERIFY(answer.toObject()["parts"].toInt() != notReached);
+        const clirun::Run text =
+            runCombine(QStringList{"--time-limit", QString::number(limit)} + arguments);
+        QVERIFY2(text.out.contains("Time limit reached: the best found so far. Not reached: "),
+                 text.out.constData());
+    }
 }
 
 void TestCliCombine::errors_data()
@@ -282,6 +348,16 @@ void TestCliCombine::errors_data()
     QTest::newRow("current and voltage") << QStringList{"-i", "10", "--voltage", "5", "75"}
                                          << "--current and --voltage cannot both be given";
     QTest::newRow("unknown option") << QStringList{"--bogus", "75"} << "--bogus";
+    // Empty values are refused as the circuit command refuses them, not taken as defaults.
+    QTest::newRow("empty current") << QStringList{"-i", "", "75"} << "--current \"\": expected";
+    QTest::newRow("empty tolerance")
+        << QStringList{"--tolerance", "", "75"} << "--tolerance \"\": expected";
+    QTest::newRow("empty parts") << QStringList{"--parts", "", "75"} << "--parts \"\": expected";
+    QTest::newRow("empty top") << QStringList{"--top", "", "75"} << "--top \"\": expected";
+    QTest::newRow("empty series") << QStringList{"-s", "", "75"} << "--series \"\": expected";
+    QTest::newRow("empty series with a list")
+        << QStringList{"-s", "", "--stock", "DIR/drawer.txt", "75"} << "--series \"\": expected";
+    QTest::newRow("empty min") << QStringList{"--min", "", "75"} << "--min: \"\" is no resistance";
 }
 
 void TestCliCombine::errors()
@@ -300,4 +376,93 @@ void TestCliCombine::errors()
 }
 
 QTEST_GUILESS_MAIN(TestCliCombine)
+// The circuit command and combine read a field's text alike: both take it or both refuse it,
+// and take it as the same number.
+void TestCliCombine::sameReading_data()
+{
+    QTest::addColumn<QString>("field"); // current, tolerance, count, voltage
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value"); // -1: refused by both
+
+    const auto row = [](const char *field, const char *text, double value) {
+        QTest::addRow("%s \"%s\"", field, text) << field << text << value;
+    };
+    row("current", "20", 20);
+    row("current", "20mA", 20);
+    row("current", "20 mA", 20);
+    row("current", " 20 ", 20);
+    row("current", "2,5", 2.5);
+    row("current", "2.5 mA", 2.5);
+    row("current", "+20", 20);
+    row("current", "20 A", -1);
+    row("current", "20 mA mA", -1);
+    row("current", "0", -1);
+    row("current", "1e1", -1);
+    row("tolerance", "5", 5);
+    row("tolerance", "5%", 5);
+    row("tolerance", "5 %", 5);
+    row("tolerance", "0,5", 0.5);
+    row("tolerance", "0", 0);
+    row("tolerance", "100", -1);
+    row("tolerance", "5 %%", -1);
+    row("count", "3", 3);
+    row("count", "3,0", 3);
+    row("count", "3.0", 3);
+    row("count", "+3", 3);
+    row("count", "03", 3);
+    row("count", " 3", 3);
+    row("count", "3.5", -1);
+    row("count", "-3", -1);
+    row("count", "0", -1);
+    row("count", "three", -1);
+    row("voltage", "12", 12);
+    row("voltage", "12V", 12);
+    row("voltage", "12 V", 12);
+    row("voltage", "12,5 V", 12.5);
+    row("voltage", "12 v", -1);
+    row("voltage", "12 V V", -1);
+}
+
+void TestCliCombine::sameReading()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    // The option of each command and the JSON field that echoes it.
+    QStringList circuit{"--json"};
+    QStringList combine{"--json"};
+    QString circuitKey;
+    QString combineKey;
+    if (field == "current") {
+        circuit << "-i" << text << "12"
+                << "2";
+        combine << "-i" << text << "957";
+        circuitKey = combineKey = "current_mA";
+    } else if (field == "tolerance") {
+        circuit << "--tolerance" << text << "12"
+                << "2";
+        combine << "--tolerance" << text << "957";
+        circuitKey = combineKey = "tolerance_pct";
+    } else if (field == "count") {
+        circuit << "-n" << text << "12"
+                << "2";
+        combine << "--parts" << text << "957";
+        circuitKey = "count";
+        combineKey = "max_parts";
+    } else {
+        circuit << text << "2";
+        combine << "--voltage" << text << "957";
+        circuitKey = "supply_V";
+        combineKey = "voltage_V";
+    }
+    const clirun::Run byCircuit = clirun::run(LEDCALC_CLI, circuit);
+    const clirun::Run byCombine = runCombine(combine);
+    QCOMPARE(byCircuit.exitCode, value < 0 ? 2 : 0);
+    QCOMPARE(byCombine.exitCode, value < 0 ? 2 : 0);
+    if (value < 0)
+        return;
+    QCOMPARE(QJsonDocument::fromJson(byCircuit.out).object()[circuitKey].toDouble(), value);
+    QCOMPARE(QJsonDocument::fromJson(byCombine.out).object()[combineKey].toDouble(), value);
+}
+
 #include "tst_clicombine.moc"
