@@ -126,7 +126,8 @@ bool isEditingShortcut(QKeyEvent *event)
                        [event](auto key) { return event->matches(key); });
 }
 
-// Pictures are read as the format their name ends in, so that no image plugin is asked.
+// Pictures are read as the format their name ends in: a reader left to find the format
+// (as QPixmap and the form's own pixmap property are) loads every image plugin first.
 QPixmap readPicture(const QString &fileName)
 {
     QImageReader reader(fileName, QFileInfo(fileName).suffix().toLatin1());
@@ -253,8 +254,11 @@ void TForm1::bindEvents()
             [this](QPoint at) { PopupMenu1->popup(Image7->mapToGlobal(at)); });
     connect(Label22, &QWidget::customContextMenuRequested, this,
             [this](QPoint at) { PopupMenu2->popup(Label22->mapToGlobal(at)); });
+    // The pictures of the overlays when first shown, the others at once.
     for (QLabel *image : {Image6, Image7, Image8})
         connect(E::of(image), &E::shown, this, [this, image] { picture(image); });
+    for (QLabel *image : {Image1, Image2, Image3, Image4, Image5})
+        picture(image);
 }
 
 QPixmap TForm1::picture(QLabel *image)

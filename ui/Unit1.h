@@ -57,8 +57,9 @@ public:
 
     const calc::Separators &separators() const { return m_separators; }
 
-    // The picture an image control holds. The overlays' pictures are read when first
-    // needed (shown, copied or printed), so that the start does not pay for them.
+    // The picture an image control holds, read from the file its "picture" property names.
+    // The overlays' pictures are read when first needed (shown, copied or printed), so that
+    // the start does not pay for them.
     QPixmap picture(QLabel *image);
 
 protected:
