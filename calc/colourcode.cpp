@@ -197,7 +197,7 @@ Colour paletteColour(Band band)
     static constexpr std::array<Colour, 13> colours = {
         bands::black, bands::brown,  bands::red,    bands::orange, bands::yellow,
         bands::green, bands::blue,   bands::violet, bands::grey,   bands::white,
-        bands::gold,  bands::silver, 0xC080FF,
+        bands::gold,  bands::silver, 0xFF80C0,
     };
     return colours[static_cast<std::size_t>(band)];
 }

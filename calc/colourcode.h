@@ -14,7 +14,7 @@
 // for the search view.
 namespace calc {
 
-// 0x00BBGGRR, red in the low byte, as the band panels take it.
+// 0x00RRGGBB, blue in the low byte.
 using Colour = std::uint32_t;
 
 // A colour word split into its channels, 0 ... 255 each.
@@ -26,23 +26,23 @@ struct Rgb
 };
 constexpr Rgb rgbOf(Colour colour)
 {
-    return {static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-            static_cast<int>((colour >> 16) & 0xFF)};
+    return {static_cast<int>((colour >> 16) & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+            static_cast<int>(colour & 0xFF)};
 }
 
 // The calculator's palette (E12 and theoretical code).
 namespace bands {
 inline constexpr Colour black = 0x000000;
-inline constexpr Colour brown = 0x404080;
-inline constexpr Colour red = 0x0000FF;
-inline constexpr Colour orange = 0x0080FF;
-inline constexpr Colour yellow = 0x00FFFF;
+inline constexpr Colour brown = 0x804040;
+inline constexpr Colour red = 0xFF0000;
+inline constexpr Colour orange = 0xFF8000;
+inline constexpr Colour yellow = 0xFFFF00;
 inline constexpr Colour green = 0x008000;
-inline constexpr Colour blue = 0xFF0000;
+inline constexpr Colour blue = 0x0000FF;
 inline constexpr Colour violet = 0x800080;
 inline constexpr Colour grey = 0x808080;
 inline constexpr Colour white = 0xFFFFFF;
-inline constexpr Colour gold = 0x3499CD;   // x0,1
+inline constexpr Colour gold = 0xCD9934;   // x0,1
 inline constexpr Colour silver = 0xC0C0C0; // x0,01
 } // namespace bands
 
@@ -53,16 +53,16 @@ Colour paletteColour(Band band);
 // The search view's own palette: brown, orange and grey differ, gold is the same.
 namespace searchBands {
 inline constexpr Colour black = 0x000000;
-inline constexpr Colour brown = 0x366696;
-inline constexpr Colour red = 0x0000FF;
-inline constexpr Colour orange = 0x4080FF;
-inline constexpr Colour yellow = 0x00FFFF;
+inline constexpr Colour brown = 0x966636;
+inline constexpr Colour red = 0xFF0000;
+inline constexpr Colour orange = 0xFF8040;
+inline constexpr Colour yellow = 0xFFFF00;
 inline constexpr Colour green = 0x008000;
-inline constexpr Colour blue = 0xFF0000;
+inline constexpr Colour blue = 0x0000FF;
 inline constexpr Colour violet = 0x800080;
 inline constexpr Colour grey = 0x999999;
 inline constexpr Colour white = 0xFFFFFF;
-inline constexpr Colour gold = 0x3499CD;
+inline constexpr Colour gold = 0xCD9934;
 } // namespace searchBands
 
 // German name of a colour of either palette ("orange", "grün", ...), for accessible

@@ -14,7 +14,7 @@
 // of the lead frame, Fresnel edges, soft-box highlights) at several samples per pixel, so that
 // they read as photographs at their small size. Everything is deterministic.
 
-#include <timage.h>
+#include "picturefit.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -1212,7 +1212,7 @@ int main(int argc, char **argv)
     const QSize ledBox(34, 82); // the LED images on the form
     for (const LedStyle &s : leds) {
         const QImage photo = picture(drawLedPhoto(s), s.file);
-        const QSize shown = lcl::TImage::fittedSize(photo.size(), ledBox);
+        const QSize shown = fittedSize(photo.size(), ledBox);
         save(QPixmap::fromImage(photo)
                  .scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                  .toImage(),

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "pictureoutput.h"
 
-#include <lcl.h>
+#include "boxes.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -188,7 +188,7 @@ QProcess *startReported(const QString &program, const QStringList &arguments,
         process->setStandardErrorFile(errors->fileName());
 
     auto report = [failure](const QString &why) {
-        lcl::deliver([&] { fail(failure + QStringLiteral("\n\n") + why); });
+        boxes::guard([&] { fail(failure + QStringLiteral("\n\n") + why); });
     };
     QObject::connect(process, &QProcess::errorOccurred, process,
                      [process, program, report](QProcess::ProcessError error) {

@@ -30,7 +30,7 @@ inline constexpr qsizetype errorLinesKept = 8;
 // Starts the program with its arguments, never through a shell, and returns at once.
 // When it cannot be started, or ends with an error, `failure` and the program's own words
 // (at most the last `linesKept` lines of its error output, else its exit code) go to the
-// error box through lcl::deliver(); success stays silent.
+// error box through boxes::guard(); success stays silent.
 void runReported(const QString &program, const QStringList &arguments, const QString &failure,
                  qsizetype linesKept = errorLinesKept);
 

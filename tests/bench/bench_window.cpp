@@ -44,7 +44,7 @@ private slots:
             form.LabeledEdit1->setText(texts[i]);
             i = (i + 1) % texts.size();
         }
-        QVERIFY(!form.Label14->Caption().isEmpty());
+        QVERIFY(!form.Label14->text().isEmpty());
     }
 
     // Each step sets a supply voltage not set before (1,50 ... 240,00 V in steps of 0,01 V,
@@ -67,7 +67,7 @@ private slots:
             form.FloatSpinEdit1->setValue(centivolts / 100.0);
             centivolts = centivolts == 24000 ? 150 : centivolts + 1;
         }
-        QVERIFY(!form.Label10->Caption().isEmpty());
+        QVERIFY(!form.Label10->text().isEmpty());
     }
 
     void createWindow()

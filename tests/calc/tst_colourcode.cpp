@@ -422,7 +422,7 @@ void TestColourCode::paletteColours_data()
     QTest::addColumn<int>("red");
     QTest::addColumn<int>("green");
     QTest::addColumn<int>("blue");
-    // Red in the low byte of the colour word: the channels must not come out swapped.
+    // The channels of the colour word must not come out swapped.
     QTest::newRow("orange") << int(calc::Band::Orange) << 255 << 128 << 0;
     QTest::newRow("brown") << int(calc::Band::Brown) << 128 << 64 << 64;
     QTest::newRow("gold") << int(calc::Band::Gold) << 205 << 153 << 52;

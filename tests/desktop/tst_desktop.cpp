@@ -3,6 +3,7 @@
 // (xdotool), its clipboard read by another program (xclip), its home page handed to a
 // stand-in xdg-open. Skips when those tools are missing.
 #include "Unit1.h"
+#include "boxes.h"
 #include "pictureoutput.h"
 
 #include <QApplication>
@@ -183,8 +184,8 @@ void TestDesktop::initTestCase()
     QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     qputenv("PATH", QFile::encodeName(m_bin.path()) + ':' + qgetenv("PATH"));
 
-    lcl::setInfoBox([this](const QString &, const QString &text) { m_messages << text; });
-    lcl::setErrorBox([this](const QString &, const QString &text) { m_errors << text; });
+    boxes::setInfoBox([this](const QString &, const QString &text) { m_messages << text; });
+    boxes::setErrorBox([this](const QString &, const QString &text) { m_errors << text; });
     m_form = std::make_unique<TForm1>();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
@@ -194,8 +195,8 @@ void TestDesktop::initTestCase()
 void TestDesktop::cleanupTestCase()
 {
     m_form.reset();
-    lcl::setInfoBox({});
-    lcl::setErrorBox({});
+    boxes::setInfoBox({});
+    boxes::setErrorBox({});
     QCOMPARE(m_errors, QStringList{});
 }
 
@@ -294,16 +295,17 @@ void TestDesktop::copyIsReadBackByAnotherProgram()
     QFETCH(QSize, size);
     m_messages.clear();
 
-    if (auto *button = m_form->findChild<lcl::TButton *>(what)) {
+    if (auto *button = m_form->findChild<QPushButton *>(what)) {
         button->click();
     } else {
         // Through the entry of the stripe's context menu, as the user picks it.
         bool found = false;
-        for (QAction *action : m_form->PopupMenu2->menu()->findChildren<QAction *>())
-            if (action->text() == QLatin1String("Kopieren")) {
-                action->trigger();
-                found = true;
-            }
+        for (QAction *item : m_form->PopupMenu2->actions())
+            for (QAction *action : item->menu()->actions())
+                if (action->text() == QLatin1String("Kopieren")) {
+                    action->trigger();
+                    found = true;
+                }
         QVERIFY(found);
     }
 

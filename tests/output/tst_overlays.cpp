@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The help overlays, driven by the pointer and click events their controls receive.
 #include "Unit1.h"
+#include "boxes.h"
 
 #include <QElapsedTimer>
 #include <QEnterEvent>
@@ -53,14 +54,14 @@ private:
 void TestOverlays::init()
 {
     m_errors.clear();
-    lcl::setErrorBox([this](const QString &, const QString &text) { m_errors << text; });
+    boxes::setErrorBox([this](const QString &, const QString &text) { m_errors << text; });
     m_form = std::make_unique<TForm1>();
 }
 
 void TestOverlays::cleanup()
 {
     m_form.reset();
-    lcl::setErrorBox({});
+    boxes::setErrorBox({});
     QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(QLatin1Char('\n'))));
 }
 

@@ -3,6 +3,7 @@
 // the real clipboard of the platform, a stand-in spooler `lp` and opener `xdg-open` first
 // on PATH and the print file in a private directory of the test.
 #include "Unit1.h"
+#include "boxes.h"
 #include "pictureoutput.h"
 
 #include <QClipboard>
@@ -116,19 +117,19 @@ void TestPictureOutput::init()
     QFile::remove(m_bin.filePath(QStringLiteral("spooled.copy")));
     QFile::remove(printFile());
     QDir().rmdir(printFile()); // left by a failed write-error test
-    lcl::setInfoBox([this](const QString &title, const QString &text) {
+    boxes::setInfoBox([this](const QString &title, const QString &text) {
         m_titles << title;
         m_messages << text;
     });
-    lcl::setErrorBox([this](const QString &, const QString &text) { m_errors << text; });
+    boxes::setErrorBox([this](const QString &, const QString &text) { m_errors << text; });
     m_form = std::make_unique<TForm1>();
 }
 
 void TestPictureOutput::cleanup()
 {
     m_form.reset();
-    lcl::setInfoBox({});
-    lcl::setErrorBox({});
+    boxes::setInfoBox({});
+    boxes::setErrorBox({});
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
 }
 
@@ -139,18 +140,20 @@ void TestPictureOutput::trigger(const QString &how)
     const QString kind = how.section(QLatin1Char(':'), 0, 0);
     const QString what = how.section(QLatin1Char(':'), 1);
     if (kind == QLatin1String("button")) {
-        auto *button = m_form->findChild<lcl::TButton *>(what);
+        auto *button = m_form->findChild<QPushButton *>(what);
         QVERIFY(button);
         button->click();
         return;
     }
-    auto *popup = m_form->findChild<lcl::TPopupMenu *>(what.section(QLatin1Char('/'), 0, 0));
+    auto *popup = m_form->findChild<QMenu *>(what.section(QLatin1Char('/'), 0, 0));
     QVERIFY(popup);
     const QString entry = what.section(QLatin1Char('/'), 1);
-    for (QAction *action : popup->menu()->findChildren<QAction *>()) {
-        if (action->text() == entry && !action->menu()) {
-            action->trigger();
-            return;
+    for (QAction *item : popup->actions()) {
+        for (QAction *action : item->menu() ? item->menu()->actions() : QList<QAction *>{}) {
+            if (action->text() == entry && !action->menu()) {
+                action->trigger();
+                return;
+            }
         }
     }
     QFAIL(qPrintable(QStringLiteral("no entry %1").arg(what)));
@@ -186,9 +189,9 @@ void TestPictureOutput::copy()
 
     const QImage copied = QGuiApplication::clipboard()->image();
     QCOMPARE(copied.size(), size);
-    const auto *source = m_form->findChild<lcl::TImage *>(image);
+    auto *source = m_form->findChild<QLabel *>(image);
     QCOMPARE(copied.convertToFormat(QImage::Format_RGB32),
-             source->Picture().toImage().convertToFormat(QImage::Format_RGB32));
+             m_form->picture(source).toImage().convertToFormat(QImage::Format_RGB32));
     QCOMPARE(m_messages, QStringList{copiedMessage});
     QCOMPARE(m_titles.first(), QFileInfo(QCoreApplication::applicationFilePath()).baseName());
     QCOMPARE(m_errors, QStringList{});

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Unit1.h"
+#include "boxes.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -15,15 +16,15 @@ struct FormFixture
     explicit FormFixture(const QLocale &locale = QLocale(QLocale::German, QLocale::Germany))
     {
         QLocale::setDefault(locale);
-        lcl::setErrorBox([this](const QString &, const QString &text) { errors << text; });
-        lcl::setInfoBox([this](const QString &, const QString &text) { messages << text; });
+        boxes::setErrorBox([this](const QString &, const QString &text) { errors << text; });
+        boxes::setInfoBox([this](const QString &, const QString &text) { messages << text; });
         form = std::make_unique<TForm1>();
     }
     ~FormFixture()
     {
         form.reset();
-        lcl::setErrorBox({});
-        lcl::setInfoBox({});
+        boxes::setErrorBox({});
+        boxes::setInfoBox({});
     }
     TForm1 *operator->() const { return form.get(); }
 
@@ -32,7 +33,14 @@ struct FormFixture
     std::unique_ptr<TForm1> form;
 };
 
-inline lcl::TColor colourOf(const lcl::TPanel *panel)
+inline calc::Colour colourOf(const QWidget *panel)
 {
-    return lcl::toTColor(panel->color());
+    return colourWord(panel->palette().color(QPalette::Window));
+}
+
+// The control's own flag, as the form or the code set it: unlike isVisible() it does not
+// depend on whether the window is on screen yet.
+inline bool shown(const QWidget *control)
+{
+    return control->isVisibleTo(control->parentWidget());
 }

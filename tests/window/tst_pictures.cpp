@@ -1,5 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "formfixture.h"
+#include "picturefit.h"
+
+#include <QImageReader>
+#include <QStyle>
 
 #include <QtTest>
 
@@ -8,6 +12,19 @@
 class TestPictures : public QObject
 {
     Q_OBJECT
+
+    static QString pictureFile(const QString &name)
+    {
+        return QStringLiteral(":/pictures/%1.png").arg(name);
+    }
+    // Where a picture control draws its picture, as QLabel places it.
+    static QRect shownRect(QLabel *image)
+    {
+        if (image->hasScaledContents())
+            return image->rect();
+        return QStyle::alignedRect(Qt::LeftToRight, image->alignment(),
+                                   Form1->picture(image).size(), image->rect());
+    }
 
 private slots:
     void fittedSize_data()
@@ -25,58 +42,82 @@ private slots:
     {
         QFETCH(QSize, picture);
         QFETCH(QSize, shown);
-        QCOMPARE(lcl::TImage::fittedSize(picture, QSize(34, 82)), shown);
+        QCOMPARE(::fittedSize(picture, QSize(34, 82)), shown);
     }
 
     void imagesShowTheirPictures_data()
     {
         QTest::addColumn<QString>("image");
+        QTest::addColumn<QString>("file");
         QTest::addColumn<QSize>("picture");
         QTest::addColumn<QRect>("shownAt");
-        QTest::newRow("Image1") << "Image1" << QSize(64, 158) << QRect(0, 0, 33, 82);
-        QTest::newRow("Image2") << "Image2" << QSize(64, 166) << QRect(0, 0, 31, 82);
-        QTest::newRow("Image3") << "Image3" << QSize(67, 146) << QRect(0, 0, 34, 74);
-        QTest::newRow("Image4") << "Image4" << QSize(64, 166) << QRect(0, 0, 31, 82);
-        QTest::newRow("Image5") << "Image5" << QSize(69, 154) << QRect(0, 0, 34, 75);
-        QTest::newRow("colour table") << "Image6" << QSize(412, 379) << QRect(0, 0, 412, 379);
-        QTest::newRow("LED drawing") << "Image7" << QSize(499, 529) << QRect(0, 0, 499, 529);
-        QTest::newRow("resistor") << "Image8" << QSize(630, 106) << QRect(0, 0, 585, 106);
+        QTest::newRow("Image1") << "Image1"
+                                << "led_red" << QSize(64, 158) << QRect(0, 0, 33, 82);
+        QTest::newRow("Image2") << "Image2"
+                                << "led_yellow" << QSize(64, 166) << QRect(0, 0, 31, 82);
+        QTest::newRow("Image3") << "Image3"
+                                << "led_blue" << QSize(67, 146) << QRect(0, 0, 34, 74);
+        QTest::newRow("Image4") << "Image4"
+                                << "led_white" << QSize(64, 166) << QRect(0, 0, 31, 82);
+        QTest::newRow("Image5") << "Image5"
+                                << "led_green" << QSize(69, 154) << QRect(0, 0, 34, 75);
+        QTest::newRow("colour table") << "Image6"
+                                      << "colour_table" << QSize(412, 379) << QRect(0, 0, 412, 379);
+        QTest::newRow("LED drawing") << "Image7"
+                                     << "led_drawing" << QSize(499, 529) << QRect(0, 0, 499, 529);
+        QTest::newRow("resistor") << "Image8"
+                                  << "resistor" << QSize(630, 106) << QRect(0, 0, 585, 106);
     }
     void imagesShowTheirPictures()
     {
         QFETCH(QString, image);
+        QFETCH(QString, file);
         QFETCH(QSize, picture);
         QFETCH(QRect, shownAt);
         FormFixture f;
-        auto *control = f->findChild<lcl::TImage *>(image);
+        auto *control = f->findChild<QLabel *>(image);
         QVERIFY(control);
-        QCOMPARE(control->Picture().size(), picture);
-        QCOMPARE(control->pictureRect(), shownAt);
+        QCOMPARE(QImageReader(pictureFile(file)).size(), picture);
+        QCOMPARE(shownRect(control), shownAt);
+        // The LED photos hold their copies scaled in advance (see below), the overlays and
+        // the squeezed resistor the picture itself.
+        const bool scaledInAdvance = shownAt.size() != picture && !control->hasScaledContents();
+        const QImage expected(pictureFile(scaledInAdvance ? file + "_shown" : file));
+        QCOMPARE(f->picture(control).toImage().convertToFormat(QImage::Format_RGB32),
+                 expected.convertToFormat(QImage::Format_RGB32));
     }
 
-    // The LED photos are drawn from copies scaled in advance: each must be, pixel for pixel,
-    // the picture scaled as drawing would scale it (redraw both with tools/drawpictures).
+    // The LED photos are shown from copies scaled in advance: each must be, pixel for pixel,
+    // the picture smoothly scaled to its fitted size (redraw both with tools/drawpictures).
     void scaledCopiesMatchTheirPictures_data()
     {
         QTest::addColumn<QString>("image");
-        for (const char *name : {"Image1", "Image2", "Image3", "Image4", "Image5"})
-            QTest::newRow(name) << name;
+        QTest::addColumn<QString>("file");
+        QTest::newRow("Image1") << "Image1"
+                                << "led_red";
+        QTest::newRow("Image2") << "Image2"
+                                << "led_yellow";
+        QTest::newRow("Image3") << "Image3"
+                                << "led_blue";
+        QTest::newRow("Image4") << "Image4"
+                                << "led_white";
+        QTest::newRow("Image5") << "Image5"
+                                << "led_green";
     }
     void scaledCopiesMatchTheirPictures()
     {
         QFETCH(QString, image);
+        QFETCH(QString, file);
         FormFixture f;
-        auto *control = f->findChild<lcl::TImage *>(image);
+        auto *control = f->findChild<QLabel *>(image);
         QVERIFY(control);
-        const QRect drawn = control->pictureRect();
+        const QRect drawn = shownRect(control);
         const QImage shown = control->grab().toImage().copy(drawn);
-        lcl::TImage fresh;
-        fresh.setGeometry(control->geometry());
-        fresh.setStretch(true);
-        fresh.setProportional(true);
-        fresh.setPicture(control->Picture());
+        const QImage scaled =
+            QImage(pictureFile(file))
+                .scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
-                 fresh.grab().toImage().copy(drawn).convertToFormat(QImage::Format_RGB32));
+                 scaled.convertToFormat(QImage::Format_RGB32));
     }
 
     void overlaysHoldTheirPictures()
@@ -118,8 +159,9 @@ private slots:
             goldColumns += isGold(x);
         QVERIFY2(goldColumns >= 4, qPrintable(QString::number(goldColumns)));
         // What the rings of the photo would show is covered by the panels' own colours.
-        for (lcl::TPanel *band : {f->Panel10, f->Panel11, f->Panel12})
-            QCOMPARE(view.pixelColor(band->geometry().center()), band->color());
+        for (QWidget *band : {f->Panel10, f->Panel11, f->Panel12})
+            QCOMPARE(view.pixelColor(band->geometry().center()),
+                     band->palette().color(QPalette::Window));
     }
 };
 

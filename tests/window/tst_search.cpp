@@ -9,7 +9,7 @@
 #include <QtTest>
 
 namespace s = calc::searchBands;
-using Colours = QList<lcl::TColor>;
+using Colours = QList<calc::Colour>;
 
 // The colour-code search view: entering and leaving it, its key filter and its bands.
 class TestSearch : public QObject
@@ -24,7 +24,7 @@ class TestSearch : public QObject
     {
         f->show();
         QTest::mouseClick(f->RadioButton3, Qt::LeftButton, {}, QPoint(8, 10));
-        QVERIFY(f->Panel9->Visible());
+        QVERIFY(shown(f->Panel9));
         f->Edit1->setFocus();
         f->Edit1->end(false);
     }
@@ -94,7 +94,26 @@ private slots:
         f->Edit1->setText(start);
         f->Edit1->end(false);
         type(f, keys);
-        QCOMPARE(f->Edit1->Text(), expected);
+        QCOMPARE(f->Edit1->text(), expected);
+        QVERIFY(f.errors.isEmpty());
+    }
+
+    // Keys that edit rather than type never pass the filter, which would refuse them at
+    // nine digits; backspace does pass it.
+    void editingKeysEditRatherThanType()
+    {
+        FormFixture f;
+        enter(f);
+        f->Edit1->setText("470000000");
+        f->Edit1->home(false);
+        QTest::keyClick(f->Edit1, Qt::Key_Right);
+        // As X11 delivers it: with a DEL character.
+        QTest::sendKeyEvent(QTest::Click, f->Edit1, Qt::Key_Delete, QString(QChar(0x7f)), {});
+        QCOMPARE(f->Edit1->text(), QString("40000000"));
+        f->Edit1->setText("470000000");
+        f->Edit1->end(false);
+        QTest::keyClick(f->Edit1, Qt::Key_Backspace);
+        QCOMPARE(f->Edit1->text(), QString("470000000"));
         QVERIFY(f.errors.isEmpty());
     }
 
@@ -131,7 +150,7 @@ private slots:
         f->Edit1->setSelection(selStart, selLength);
         QCOMPARE(f->Edit1->selectedText(), start.mid(selStart, selLength));
         type(f, keys);
-        QCOMPARE(f->Edit1->Text(), expected);
+        QCOMPARE(f->Edit1->text(), expected);
         if (expected == "470")
             QCOMPARE(bands(f), (Colours{s::yellow, s::violet, s::brown}));
         QVERIFY(f.errors.isEmpty());
@@ -159,7 +178,7 @@ private slots:
         FormFixture f;
         enter(f);
         paste(f, text);
-        QCOMPARE(f->Edit1->Text(), text);
+        QCOMPARE(f->Edit1->text(), text);
         QCOMPARE(bands(f), expected);
         QVERIFY(f.errors.isEmpty());
     }
@@ -174,7 +193,7 @@ private slots:
         // The program goes on: the next keys reach the filter, which reports again.
         QTest::keyClicks(f->Edit1, "1");
         QCOMPARE(f.errors.size(), 2);
-        QCOMPARE(f->Edit1->Text(), QString("12a"));
+        QCOMPARE(f->Edit1->text(), QString("12a"));
         bool alive = false;
         QTimer::singleShot(0, [&] { alive = true; });
         QTRY_VERIFY(alive);
@@ -195,9 +214,9 @@ private slots:
             f->RadioButton1->setChecked(true);
         enter(f);
         QTest::mouseClick(f->Button6, Qt::LeftButton);
-        QVERIFY(!f->Panel9->Visible());
-        QVERIFY(f->RadioButton2->Checked());
-        QVERIFY(f->Panel5->Visible());
+        QVERIFY(!shown(f->Panel9));
+        QVERIFY(f->RadioButton2->isChecked());
+        QVERIFY(shown(f->Panel5));
         // 355, cut to 350 by the theoretical code, reads 390 in the E12 series either way.
         namespace b = calc::bands;
         QCOMPARE(colourOf(f->Panel5), b::orange);
@@ -214,8 +233,8 @@ private slots:
         f.errors.clear();
         QTest::mouseClick(f->Button6, Qt::LeftButton);
         QCOMPARE(f.errors, QStringList{"\"12a\" is an invalid integer"});
-        QVERIFY(!f->Panel9->Visible());
-        QVERIFY(f->RadioButton2->Checked());
+        QVERIFY(!shown(f->Panel9));
+        QVERIFY(f->RadioButton2->isChecked());
     }
 
     void emptyBoxChangesNothing()
@@ -225,7 +244,7 @@ private slots:
         paste(f, "47");
         f->Edit1->selectAll();
         QTest::keyClick(f->Edit1, Qt::Key_Backspace);
-        QCOMPARE(f->Edit1->Text(), QString());
+        QCOMPARE(f->Edit1->text(), QString());
         QCOMPARE(bands(f), (Colours{s::yellow, s::violet, s::black}));
         QTest::mouseClick(f->Button6, Qt::LeftButton);
         enter(f);

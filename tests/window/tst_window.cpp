@@ -15,22 +15,19 @@ class TestWindow : public QObject
 
     static QStringList results(const FormFixture &f)
     {
-        return {f->Label10->Caption(), f->Label11->Caption(), f->Label12->Caption(),
-                f->Label14->Caption()};
+        return {f->Label10->text(), f->Label11->text(), f->Label12->text(), f->Label14->text()};
     }
-    static QList<lcl::TColor> bands(const FormFixture &f)
+    static QList<calc::Colour> bands(const FormFixture &f)
     {
         return {colourOf(f->Panel5), colourOf(f->Panel6), colourOf(f->Panel7)};
     }
     static bool bandsVisible(const FormFixture &f)
     {
-        return f->Panel5->Visible() && f->Panel6->Visible() && f->Panel7->Visible() &&
-               f->Label14->Visible();
+        return shown(f->Panel5) && shown(f->Panel6) && shown(f->Panel7) && shown(f->Label14);
     }
     static bool bandsHidden(const FormFixture &f)
     {
-        return !f->Panel5->Visible() && !f->Panel6->Visible() && !f->Panel7->Visible() &&
-               !f->Label14->Visible();
+        return !shown(f->Panel5) && !shown(f->Panel6) && !shown(f->Panel7) && !shown(f->Label14);
     }
 
 private slots:
@@ -39,10 +36,10 @@ private slots:
         FormFixture f;
         QCOMPARE(results(f), (QStringList{"355", "340", "275", "355"}));
         QCOMPARE(f->FloatSpinEdit1->text(), QString("9,00"));
-        QCOMPARE(f->LabeledEdit1->Text(), QString("1,9"));
-        QVERIFY(f->RadioButton2->Checked());
+        QCOMPARE(f->LabeledEdit1->text(), QString("1,9"));
+        QVERIFY(f->RadioButton2->isChecked());
         // 355 rounds up to 390 in the E12 series.
-        QCOMPARE(bands(f), (QList<lcl::TColor>{b::orange, b::white, b::brown}));
+        QCOMPARE(bands(f), (QList<calc::Colour>{b::orange, b::white, b::brown}));
         QCOMPARE(f->Panel5->accessibleName(), QString("1. Ring: orange"));
         QCOMPARE(f->Panel7->accessibleName(), QString("3. Ring: braun"));
         QCOMPARE(f->Panel4->pos(), QPoint(0, 2));
@@ -57,11 +54,11 @@ private slots:
     void startsInALocaleWithADecimalPoint()
     {
         FormFixture f(QLocale(QLocale::English, QLocale::UnitedStates));
-        QCOMPARE(f->LabeledEdit1->Text(), QString("1.9"));
+        QCOMPARE(f->LabeledEdit1->text(), QString("1.9"));
         QCOMPARE(results(f), (QStringList{"355", "340", "275", "355"}));
         QCOMPARE(f->FloatSpinEdit1->text(), QString("9.00"));
         f->FloatSpinEdit1->setValue(9.05);
-        QCOMPARE(f->Label10->Caption(), QString("357.5"));
+        QCOMPARE(f->Label10->text(), QString("357.5"));
     }
 
     void everyComponentIsThere()
@@ -95,10 +92,63 @@ private slots:
         for (int value : {100, 120, 150, 180, 220, 270, 330, 390, 470, 560, 680, 820})
             series += QString::number(value) + QChar(0x2126) + ", ";
         series.chop(2);
-        QCOMPARE(f->Label22->Caption(), "  " + series + "  ");
-        QCOMPARE(f->Label24->Caption(), QString("K") + QChar(0x2126) + " bitte vorher umrechnen.");
-        for (const QString &caption : {f->Label22->Caption(), f->Label24->Caption()})
+        QCOMPARE(f->Label22->text(), "  " + series + "  ");
+        QCOMPARE(f->Label24->text(), QString("K") + QChar(0x2126) + " bitte vorher umrechnen.");
+        for (const QString &caption : {f->Label22->text(), f->Label24->text()})
             QVERIFY(!caption.contains(QChar(0x03A9)));
+    }
+
+    // Setting a text from code runs its change at once, and that change runs the hidden
+    // routine nested inside it (the button and its panel hidden, the window never shown),
+    // on the caption just written.
+    void changesRunNestedAndOnlyOnARealChange()
+    {
+        FormFixture f;
+        QStringList trace;
+        connect(f->Button1, &QPushButton::clicked, f.form.get(),
+                [&] { trace << "E12 code on " + f->Label14->text(); });
+        connect(f->LabeledEdit1, &QLineEdit::textChanged, f.form.get(),
+                [&] { trace << "change ends"; });
+        f->LabeledEdit1->setText("1,9"); // the text it has
+        QCOMPARE(trace, QStringList{});
+        f->LabeledEdit1->setText("3,0");
+        QCOMPARE(trace, (QStringList{"E12 code on 300", "change ends"}));
+        QCOMPARE(bands(f), (QList<calc::Colour>{b::orange, b::orange, b::brown}));
+        QVERIFY(!shown(f->Panel4) && !shown(f->Button1) && !f->isVisible());
+    }
+
+    // Results grow to the right from where they stand; every label is as large as its
+    // text, so nothing is cut and the opaque E12 stripe is as wide as its text.
+    void labelsFitTheirText()
+    {
+        FormFixture f;
+        const QRect before = f->Label10->geometry();
+        f->FloatSpinEdit1->setValue(240);
+        f->LabeledEdit1->setText("2,123456789");
+        QCOMPARE(f->Label10->pos(), before.topLeft());
+        QVERIFY(f->Label10->width() > before.width());
+        // The edit's caption is as wide as the edit.
+        for (QLabel *label : f->findChildren<QLabel *>())
+            if (!label->text().isEmpty() && label != f->EditLabel)
+                QVERIFY2(label->size() == label->sizeHint(), qPrintable(label->objectName()));
+        QCOMPARE(f->EditLabel->geometry().bottom(), f->LabeledEdit1->y() - 4);
+    }
+
+    // On a switch the button losing its check changes first, so the mode chosen last
+    // paints last.
+    void radioButtonLosingItsCheckChangesFirst()
+    {
+        FormFixture f;
+        f->show();
+        QStringList trace;
+        for (QRadioButton *radio : {f->RadioButton1, f->RadioButton2, f->RadioButton3})
+            connect(radio, &QRadioButton::toggled, f.form.get(),
+                    [&trace, radio](bool on) { trace << radio->objectName() + (on ? "+" : "-"); });
+        QTest::mouseClick(f->RadioButton1, Qt::LeftButton, {}, QPoint(8, 10));
+        QCOMPARE(trace, (QStringList{"RadioButton2-", "RadioButton1+"}));
+        trace.clear();
+        f->RadioButton2->setChecked(true);
+        QCOMPARE(trace, (QStringList{"RadioButton1-", "RadioButton2+"}));
     }
 
     void supplyVoltage_data()
@@ -142,8 +192,8 @@ private slots:
         // Beyond the top the control keeps its last valid value.
         f->FloatSpinEdit1->selectAll();
         QTest::keyClicks(f->FloatSpinEdit1, "999");
-        QCOMPARE(f->FloatSpinEdit1->Value(), 99.0);
-        QCOMPARE(f->Label10->Caption(), QString("4855"));
+        QCOMPARE(f->FloatSpinEdit1->value(), 99.0);
+        QCOMPARE(f->Label10->text(), QString("4855"));
     }
 
     void exactVoltage_data()
@@ -196,7 +246,7 @@ private slots:
         QFETCH(QString, expected);
         FormFixture f;
         f->LabeledEdit1->setText(typed);
-        QCOMPARE(f->Label14->Caption(), expected);
+        QCOMPARE(f->Label14->text(), expected);
         QCOMPARE(results(f).mid(0, 3), (QStringList{"355", "340", "275"}));
     }
 
@@ -208,12 +258,12 @@ private slots:
         f->LabeledEdit1->setFocus();
         f->LabeledEdit1->selectAll();
         QTest::keyClicks(f->LabeledEdit1, "3");
-        QCOMPARE(f->Label14->Caption(), QString("300"));
+        QCOMPARE(f->Label14->text(), QString("300"));
         QTest::keyClicks(f->LabeledEdit1, "x");
-        QCOMPARE(f->Label14->Caption(), QString("300"));
+        QCOMPARE(f->Label14->text(), QString("300"));
         QTest::keyClick(f->LabeledEdit1, Qt::Key_Backspace);
         QTest::keyClicks(f->LabeledEdit1, ",3");
-        QCOMPARE(f->Label14->Caption(), QString("285"));
+        QCOMPARE(f->Label14->text(), QString("285"));
     }
 
     // A refused voltage keeps the previous result, so the edit shows that its text does
@@ -252,7 +302,7 @@ private slots:
         FormFixture f(locale);
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
-        lcl::TLabeledEdit *edit = f->LabeledEdit1;
+        QLineEdit *edit = f->LabeledEdit1;
         // Red text on screen: pixels of a strong, dark red.
         auto redPixels = [edit] {
             const QImage shot = edit->grab().toImage();
@@ -270,7 +320,7 @@ private slots:
         edit->selectAll();
         QTest::keyClicks(edit, refused);
         // The result of "2", typed on the way, stays beside the refused text.
-        QCOMPARE(f->Label14->Caption(), QString("350"));
+        QCOMPARE(f->Label14->text(), QString("350"));
         QVERIFY(redPixels() > 20);
         QCOMPARE(edit->toolTip(), hint);
         QCOMPARE(edit->accessibleDescription(), hint);
@@ -278,7 +328,7 @@ private slots:
 
         edit->selectAll();
         QTest::keyClicks(edit, accepted);
-        QCOMPARE(f->Label14->Caption(), result);
+        QCOMPARE(f->Label14->text(), result);
         QCOMPARE(redPixels(), 0);
         QCOMPARE(edit->palette().color(QPalette::Text),
                  QApplication::palette(edit).color(QPalette::Text));
@@ -291,7 +341,7 @@ private slots:
         FormFixture f;
         f->FloatSpinEdit1->setValue(2.2);
         f->LabeledEdit1->setText("2,2");
-        QCOMPARE(f->Label14->Caption(), QString("0"));
+        QCOMPARE(f->Label14->text(), QString("0"));
         QVERIFY(bandsHidden(f));
         // Picking the E12 mode again shows them and the code hides them at once.
         f->RadioButton2Change(nullptr);
@@ -307,22 +357,22 @@ private slots:
         FormFixture f;
         f->show();
         f->LabeledEdit1->setText("2,3");
-        QCOMPARE(f->Label14->Caption(), QString("335"));
-        QCOMPARE(bands(f), (QList<lcl::TColor>{b::orange, b::orange, b::brown}));
+        QCOMPARE(f->Label14->text(), QString("335"));
+        QCOMPARE(bands(f), (QList<calc::Colour>{b::orange, b::orange, b::brown}));
 
         QTest::mouseClick(f->RadioButton1, Qt::LeftButton, {}, QPoint(8, 10));
-        QVERIFY(f->RadioButton1->Checked());
-        QCOMPARE(f->Label14->Caption(), QString("330"));
-        QCOMPARE(bands(f), (QList<lcl::TColor>{b::orange, b::orange, b::brown}));
+        QVERIFY(f->RadioButton1->isChecked());
+        QCOMPARE(f->Label14->text(), QString("330"));
+        QCOMPARE(bands(f), (QList<calc::Colour>{b::orange, b::orange, b::brown}));
 
         // A recomputation in this mode runs the theoretical code.
         f->LabeledEdit1->setText("1,9");
-        QCOMPARE(f->Label14->Caption(), QString("350"));
-        QCOMPARE(bands(f), (QList<lcl::TColor>{b::orange, b::green, b::brown}));
+        QCOMPARE(f->Label14->text(), QString("350"));
+        QCOMPARE(bands(f), (QList<calc::Colour>{b::orange, b::green, b::brown}));
 
         QTest::mouseClick(f->RadioButton2, Qt::LeftButton, {}, QPoint(8, 10));
-        QCOMPARE(f->Label14->Caption(), QString("350"));
-        QCOMPARE(bands(f), (QList<lcl::TColor>{b::orange, b::white, b::brown}));
+        QCOMPARE(f->Label14->text(), QString("350"));
+        QCOMPARE(bands(f), (QList<calc::Colour>{b::orange, b::white, b::brown}));
         QVERIFY(bandsVisible(f));
     }
 
@@ -331,12 +381,12 @@ private slots:
         FormFixture f;
         f->RadioButton1->setChecked(true);
         f->LabeledEdit1->setText("8,9");
-        QCOMPARE(f->Label14->Caption(), QString("5"));
+        QCOMPARE(f->Label14->text(), QString("5"));
         QVERIFY(bandsHidden(f));
         QCOMPARE(colourOf(f->Panel7), b::black);
         f->RadioButton2->setChecked(true);
         QVERIFY(bandsVisible(f));
-        QCOMPARE(bands(f), (QList<lcl::TColor>{b::green, b::blue, b::gold}));
+        QCOMPARE(bands(f), (QList<calc::Colour>{b::green, b::blue, b::gold}));
     }
 
     void shownOverlayCoversLaterControls()
@@ -347,13 +397,13 @@ private slots:
         const QPoint radio = f->RadioButton3->geometry().center();
         const QPoint question = f->Label19->geometry().center();
         QCOMPARE(f->childAt(radio), f->RadioButton3);
-        f->Panel8->Show();
+        f->Panel8->show();
         QVERIFY(f->Panel8->isAncestorOf(f->childAt(radio)));
         QVERIFY(f->Panel8->isAncestorOf(f->childAt(question)));
-        f->Panel8->Hide();
+        f->Panel8->hide();
         QCOMPARE(f->childAt(question), f->Label19);
         // Labels lie below the windowed controls they overlap.
-        f->Panel9->Show();
+        f->Panel9->show();
         QVERIFY(f->Panel9->isAncestorOf(f->childAt(f->Label5->geometry().center())));
     }
 };
