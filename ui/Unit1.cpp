@@ -48,14 +48,27 @@ char32_t firstCharacter(const QString &text, char32_t fallback)
     return ucs4.isEmpty() ? fallback : ucs4.first();
 }
 
-// Labels size themselves to their text, as the layout was drawn for. An unchanged text
-// changes nothing.
+// Labels size themselves to their text, as the layout was drawn for: to the box that
+// QLabel::sizeHint() gives a plain text without margin or frame, found with one text
+// layout where sizeHint() makes three (a result changes with every keystroke).
+void fitToText(QLabel *label)
+{
+    if (label->text().isEmpty()) {
+        label->adjustSize();
+        return;
+    }
+    const int flags = int(label->alignment()) | Qt::TextExpandTabs;
+    label->resize(
+        label->fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), flags, label->text()).size());
+}
+
+// An unchanged text changes nothing.
 void setCaption(QLabel *label, const QString &text)
 {
     if (label->text() == text)
         return;
     label->setText(text);
-    label->adjustSize();
+    fitToText(label);
 }
 
 // A new palette repaints the control and tells every child, so a colour the control
@@ -170,7 +183,7 @@ void TForm1::placeControls()
     const QList<QLabel *> labels = findChildren<QLabel *>();
     for (auto it = labels.crbegin(); it != labels.crend(); ++it) {
         if (!(*it)->text().isEmpty())
-            (*it)->adjustSize();
+            fitToText(*it);
         (*it)->lower();
     }
     for (QWidget *overlay : {static_cast<QWidget *>(Panel8), static_cast<QWidget *>(Panel9),
