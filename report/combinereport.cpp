@@ -9,7 +9,10 @@
 #include "enginelimits.h"
 #include "rings.h"
 
+#include <gmpxx.h>
 #include <nlohmann/json.hpp>
+
+#include <cmath>
 
 namespace report {
 
@@ -23,13 +26,90 @@ double nanosToDouble(std::int64_t nanos)
     return static_cast<double>(nanos) / static_cast<double>(calc::nanosPerUnit);
 }
 
+mpq_class exactOf(const calc::ExactValue &value)
+{
+    mpz_class scale;
+    mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(value.exponent)));
+    mpq_class q{mpz_class(static_cast<long>(value.digits))};
+    if (value.exponent >= 0)
+        q *= scale;
+    else
+        q /= scale;
+    return q;
+}
+
+// The network's value exactly: the doubles of the answer would round a half at the fifth
+// digit as their binary error falls (1002,5 ohm is 1,002 k, where the circuit's rule says
+// 1,003 k).
+mpq_class exactOf(const Network &network)
+{
+    if (network.kind == Network::Kind::Part)
+        return exactOf(network.ohms);
+    mpq_class sum = 0;
+    for (const Network &child : network.children)
+        sum +=
+            network.kind == Network::Kind::Series ? exactOf(child) : mpq_class(1 / exactOf(child));
+    return network.kind == Network::Kind::Series ? sum : mpq_class(1 / sum);
+}
+
+// Four significant digits, halves away from zero, as calc rounds the circuit's amounts.
+calc::Amount amountOf(const mpq_class &value)
+{
+    calc::Amount amount;
+    amount.nearest = value.get_d();
+    if (value == 0)
+        return amount;
+    const mpq_class size = abs(value);
+    const auto scaled = [&size](int exponent) {
+        mpz_class power;
+        mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(exponent)));
+        return exponent >= 0 ? mpq_class(size / power) : mpq_class(size * power);
+    };
+    // From the double's exponent, then corrected exactly.
+    int exponent = std::isnormal(amount.nearest)
+                       ? static_cast<int>(std::floor(std::log10(std::abs(amount.nearest)))) - 3
+                       : 0;
+    mpq_class digits = scaled(exponent);
+    while (digits >= 10000)
+        digits = scaled(++exponent);
+    while (digits < 1000)
+        digits = scaled(--exponent);
+    // Half up on the size: halves away from zero.
+    mpz_class rounded = (digits.get_num() * 2 + digits.get_den()) / (digits.get_den() * 2);
+    if (rounded == 10000) {
+        rounded = 1000;
+        ++exponent;
+    }
+    amount.digits = rounded.get_si() * (value < 0 ? -1 : 1);
+    amount.exponent = exponent;
+    return amount;
+}
+
+// The figures of a network that its parts decide exactly: its value, how far off the target,
+// and the value with every part at -/+ the tolerance.
+struct ExactFigures
+{
+    calc::Amount ohms, deviation, lowest, highest;
+};
+
+ExactFigures exactFigures(const CombineSetting &setting, const calc::Combination &combination)
+{
+    const mpq_class value = exactOf(combination.network);
+    const mpq_class target = exactOf(setting.target);
+    mpq_class tolerance(mpz_class(static_cast<long>(setting.tolerance)),
+                        mpz_class(100L * calc::nanosPerUnit));
+    tolerance.canonicalize();
+    return {amountOf(value), amountOf((value - target) / target * 100),
+            amountOf(value * (1 - tolerance)), amountOf(value * (1 + tolerance))};
+}
+
 // "genau", or the deviation signed: "+4,493 %", "-0,04998 %".
-std::string deviationText(const calc::Combination &combination, Language language)
+std::string deviationText(const calc::Combination &combination, const calc::Amount &deviation,
+                          Language language)
 {
     if (combination.exact)
         return language == Language::German ? "genau" : "exact";
-    return (combination.deviationPercent > 0 ? "+" : "") +
-           fourSignificant(combination.deviationPercent, language) + " %";
+    return (deviation.digits > 0 ? "+" : "") + amountText(deviation, language) + " %";
 }
 
 // Each part's power and its rating: "6,8 mW (0,125 W), 3,75 mW (0,125 W)"; `space` between
@@ -162,11 +242,12 @@ std::string combineTextReport(const CombineSetting &setting, const calc::Combine
             text += std::to_string(parts) + (german ? (parts == 1 ? " Teil:\n" : " Teile:\n")
                                                     : (parts == 1 ? " part:\n" : " parts:\n"));
         }
+        const ExactFigures figures = exactFigures(setting, combination);
         text += "  " + networkText(combination.network, language) + " = " +
-                fourDigitsText(combination.ohms, "\u2126", language) + ", " +
-                deviationText(combination, language) + ", " +
-                fourDigitsText(combination.minOhms, "\u2126", language) + " \u2026 " +
-                fourDigitsText(combination.maxOhms, "\u2126", language) + "\n";
+                fourDigitsText(figures.ohms, "\u2126", language) + ", " +
+                deviationText(combination, figures.deviation, language) + ", " +
+                fourDigitsText(figures.lowest, "\u2126", language) + " \u2026 " +
+                fourDigitsText(figures.highest, "\u2126", language) + "\n";
         if (!combination.powerWatts.empty())
             text += (german ? "    Leistung " : "    power ") +
                     powersText(combination, language, " ") + "\n";
@@ -181,13 +262,14 @@ CombinationTexts combinationTexts(const CombineSetting &setting,
 {
     const bool german = language == Language::German;
     constexpr std::string_view space = "\u00a0";
+    const ExactFigures figures = exactFigures(setting, combination);
     CombinationTexts texts;
-    texts.value = fourDigitsText(combination.ohms, "\u2126", language, space) + ", " +
-                  deviationText(combination, language);
+    texts.value = fourDigitsText(figures.ohms, "\u2126", language, space) + ", " +
+                  deviationText(combination, figures.deviation, language);
     texts.worstCase = (german ? "bei \u00b1 " : "at \u00b1 ") +
                       nanosText(setting.tolerance, language) +
-                      " %: " + fourDigitsText(combination.minOhms, "\u2126", language, space) +
-                      " \u2026 " + fourDigitsText(combination.maxOhms, "\u2126", language, space);
+                      " %: " + fourDigitsText(figures.lowest, "\u2126", language, space) +
+                      " \u2026 " + fourDigitsText(figures.highest, "\u2126", language, space);
     if (!combination.powerWatts.empty())
         texts.power = (german ? "Leistung " : "Power ") + powersText(combination, language, space);
     for (const calc::ExactValue &part : combination.network.parts())

@@ -146,6 +146,21 @@ std::string fourDigitsText(double value, std::string_view unit, Language languag
     return number + std::string(space) + std::string(siPrefix(prefix)) + std::string(unit);
 }
 
+std::string fourDigitsText(const calc::Amount &amount, std::string_view unit, Language language,
+                           std::string_view space)
+{
+    int prefix = 0;
+    if (amount.digits != 0) {
+        // digits has four places: the leading one is 10^(exponent + 3).
+        const int lead = amount.exponent + 3;
+        prefix = std::clamp((lead >= 0 ? lead : lead - 2) / 3 * 3, -3, 12);
+    }
+    calc::Amount scaled = amount;
+    scaled.exponent -= prefix;
+    return amountText(scaled, language) + std::string(space) + std::string(siPrefix(prefix)) +
+           std::string(unit);
+}
+
 std::string ohmsText(calc::NanoOhms ohms, Language language)
 {
     return ohmsText(ohms, -9, language);

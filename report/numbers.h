@@ -20,7 +20,7 @@
 // - exact values (calc's nanos, ExactValue) in full: decimalText(), nanosText(), ohmsText();
 // - calc's rounded amounts (Amount, four significant digits, halves away from zero):
 //   amountText(), and report.h's prefixedText() with a prefix;
-// - doubles of the combination engine: fourSignificant(), and fourDigitsText() with a prefix.
+// - doubles: fourSignificant(), and fourDigitsText() with a prefix (which also takes an Amount).
 // Every prefix comes from siPrefix().
 namespace report {
 
@@ -67,6 +67,11 @@ std::string fourSignificant(double value, Language language);
 // the separator once rounded: "956,5 \u2126", "470 m\u2126", "1,005 k\u2126", 999,96 ohm as
 // "1 k\u2126". `space` goes between number and prefixed unit, as in ratingText().
 std::string fourDigitsText(double value, std::string_view unit, Language language,
+                           std::string_view space = " ");
+// An amount (four significant digits as calc rounds them, or as the combination writer rounds
+// an exact value) with the prefix from m to T that leaves 1 to 999 before the separator:
+// "1,003 k\u2126" for {1003, 0}, "470 m\u2126" for {4700, -4}.
+std::string fourDigitsText(const calc::Amount &amount, std::string_view unit, Language language,
                            std::string_view space = " ");
 
 // A band's colour word in that language: "violet" and "lila", as the window's colour table.

@@ -440,7 +440,7 @@ void TestCombinePanel::networksOfTheAnswer()
     // The whole answer is heard: the value and the worst case, not only the first line.
     QCOMPARE(exact->accessibleName(),
              QStringLiteral("2 Widerst\u00E4nde, Netzwerk 1: 957 \u2126, genau; "
-                            "bei \u00B1 5 %: 909,1 \u2126 \u2026 1,005 k\u2126"));
+                            "bei \u00B1 5 %: 909,2 \u2126 \u2026 1,005 k\u2126"));
 }
 
 // Every part is drawn and described with the rings of its series' tolerance: none at 20 %,
