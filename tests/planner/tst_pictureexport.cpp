@@ -3,6 +3,7 @@
 // "Bild speichern" and "Drucken" without their dialogs, and the buttons around them.
 #include "CombinePanel.h"
 #include "PlannerWindow.h"
+#include "darkpalette.h"
 #include "panel.h"
 #include "pictureexport.h"
 #include "plannerfixture.h"
@@ -17,6 +18,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QSvgRenderer>
@@ -29,8 +31,9 @@ using planner::Sheet;
 
 namespace {
 
-// Every text an SVG holds as text, its <text> elements' contents.
-QStringList svgTexts(const QString &path)
+// Every text an SVG holds as text (its <text> elements' contents) and the colours they are
+// filled with.
+QStringList svgTexts(const QString &path, QSet<QString> &fills)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -38,8 +41,11 @@ QStringList svgTexts(const QString &path)
     QXmlStreamReader xml(&file);
     QStringList texts;
     while (!xml.atEnd())
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text"))
+        if (xml.readNext() == QXmlStreamReader::StartElement &&
+            xml.name() == QLatin1String("text")) {
+            fills << xml.attributes().value(QLatin1String("fill")).toString();
             texts << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        }
     return xml.hasError() ? QStringList{QStringLiteral("XML error: ") + xml.errorString()} : texts;
 }
 
@@ -63,9 +69,17 @@ class TestPictureExport : public PlannerFixture
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpSuite(); }
+    void initTestCase()
+    {
+        setUpSuite();
+        m_palette = QApplication::palette();
+    }
     void init() { setUpCase(); }
-    void cleanup() { tearDownCase(); }
+    void cleanup()
+    {
+        tearDownCase();
+        QApplication::setPalette(m_palette);
+    }
 
     void savesEveryTab_data();
     void savesEveryTab();
@@ -81,6 +95,7 @@ private:
     Sheet sheet() const { return Sheet(m_window->panel(m_window->currentTab())->paperDrawings()); }
 
     QTemporaryDir m_files;
+    QPalette m_palette;
 };
 
 void TestPictureExport::openAnswered(PlannerWindow::Tab tab)
@@ -101,8 +116,8 @@ void TestPictureExport::openAnswered(PlannerWindow::Tab tab)
     QVERIFY(!m_window->answerText().isEmpty());
 }
 
-// Each tab's picture: a PNG of twice the sheet's size with ink on white, and an SVG a renderer
-// reads that holds the figures as text.
+// Each tab's picture, from a window in a dark palette: a PNG of twice the sheet's size with black
+// ink on white, and an SVG a renderer reads that holds the figures as text.
 void TestPictureExport::savesEveryTab_data()
 {
     QTest::addColumn<PlannerWindow::Tab>("tab");
@@ -121,6 +136,7 @@ void TestPictureExport::savesEveryTab()
 {
     QFETCH(PlannerWindow::Tab, tab);
     QFETCH(QStringList, texts);
+    QApplication::setPalette(darkPalette());
     openAnswered(tab);
     const Sheet sheet = this->sheet();
     QVERIFY(!sheet.isEmpty());
@@ -134,15 +150,18 @@ void TestPictureExport::savesEveryTab()
     int ink = 0;
     for (int y = 0; y < image.height(); y += 2)
         for (int x = 0; x < image.width(); x += 2)
-            ink += qGray(image.pixel(x, y)) < 96;
+            ink += qGray(image.pixel(x, y)) < 40;
     QVERIFY2(ink > 100, qPrintable(QString::number(ink)));
 
     const QString svg = m_files.filePath(QStringLiteral("bild%1.svg").arg(int(tab)));
     QCOMPARE(planner::savePicture(sheet, svg, PictureFormat::Svg), std::nullopt);
     QVERIFY(QSvgRenderer(svg).isValid());
-    const QString all = svgTexts(svg).join(QLatin1Char('\n'));
+    QSet<QString> fills;
+    const QString all = svgTexts(svg, fills).join(QLatin1Char('\n'));
     for (const QString &text : texts)
         QVERIFY2(all.contains(text), qPrintable(text + QStringLiteral(" not in: ") + all));
+    // Black text, not the dark palette's light one.
+    QCOMPARE(fills, QSet<QString>{QStringLiteral("#000000")});
 }
 
 // The answer's table above its drawings on one page of a PDF, all of it as text.
