@@ -21,6 +21,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTimer>
 
@@ -133,7 +134,8 @@ void PlannerWindow::savePicture()
     const QString svgFilter = qstr(words.svgFilter);
     QString chosenFilter;
     QString path = QFileDialog::getSaveFileName(
-        this, qstr(words.saveTitle), QString(),
+        this, qstr(words.saveTitle),
+        QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
         qstr(words.pngFilter) + QStringLiteral(";;") + svgFilter, &chosenFilter);
     if (path.isEmpty())
         return;
@@ -149,6 +151,7 @@ void PlannerWindow::print()
         return;
     const report::KeepingWords words = report::keepingWords();
     QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(windowTitle()); // also the PDF file's name the dialog offers
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(qstr(words.printTitle));
     if (dialog.exec() != QDialog::Accepted)
