@@ -16,21 +16,22 @@ start | test) ;;
 esac
 
 # Building and running the programs (lp from cups-client prints the window's pictures,
-# xdg-open from xdg-utils opens the home page).
+# xdg-open from xdg-utils opens the home page, Qt SVG writes the planner's SVG pictures).
 build_packages=(
     g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation
-    cups-client xdg-utils libcli11-dev nlohmann-json3-dev libgmp-dev pkgconf
+    cups-client xdg-utils libcli11-dev nlohmann-json3-dev libgmp-dev pkgconf qt6-svg-dev
 )
 # Showing it where there is no display: a virtual X server, a window check and a screenshot.
 headless_packages=(
     xvfb x11-utils imagemagick
 )
-# Only for the tests: what the test programs drive, the checkers the tests call, and what the
-# developers' tools need to build.
+# Only for the tests: what the test programs drive, the checkers the tests call (pdftotext and
+# pdfinfo from poppler-utils read the planner's printed PDF), and what the developers' tools
+# need to build.
 test_packages=(
     xauth xdotool xclip appstream desktop-file-utils clang-format
     groff-base dpkg-dev file lintian
-    qt6-svg-dev libxcb-damage0-dev locales
+    libxcb-damage0-dev locales poppler-utils
     clang libclang-rt-14-dev libvalijson-dev
 )
 

@@ -341,6 +341,20 @@ QString CircuitPanel::answerJson() const
     return m_current ? qstr(report::jsonReport(*m_answer)) : QString();
 }
 
+std::vector<std::unique_ptr<QWidget>> CircuitPanel::paperDrawings() const
+{
+    std::vector<std::unique_ptr<QWidget>> drawings;
+    if (!m_current)
+        return drawings;
+    auto circuit = std::make_unique<CircuitView>();
+    circuit->setAnswer(*m_answer);
+    drawings.push_back(std::move(circuit));
+    auto plot = std::make_unique<CurrentPlot>();
+    plot->setAnswer(*m_answer);
+    drawings.push_back(std::move(plot));
+    return drawings;
+}
+
 void CircuitPanel::restoreSettings(QSettings &settings)
 {
     m_restoring = true;

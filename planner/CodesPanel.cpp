@@ -275,6 +275,17 @@ QString CodesPanel::answerJson() const
     return m_current ? qstr(report::codeJsonReport(m_readingsInput, m_readingsData)) : QString();
 }
 
+std::vector<std::unique_ptr<QWidget>> CodesPanel::paperDrawings() const
+{
+    std::vector<std::unique_ptr<QWidget>> drawings;
+    if (!m_current)
+        return drawings;
+    auto resistor = std::make_unique<ResistorView>();
+    resistor->setBands(m_ui->codeResistor->bands());
+    drawings.push_back(std::move(resistor));
+    return drawings;
+}
+
 void CodesPanel::restoreSettings(QSettings &settings)
 {
     m_restoring = true;

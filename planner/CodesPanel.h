@@ -31,6 +31,7 @@ public:
 
     QString answerText() const override;
     QString answerJson() const override;
+    std::vector<std::unique_ptr<QWidget>> paperDrawings() const override;
     void restoreSettings(QSettings &settings) override;
     void saveSettings(QSettings &settings) const override;
     void recompute() override;

@@ -393,6 +393,20 @@ QString CombinePanel::answerJson() const
     return qstr(report::combineJsonReport(m_answered, *m_answer));
 }
 
+std::vector<std::unique_ptr<QWidget>> CombinePanel::paperDrawings() const
+{
+    std::vector<std::unique_ptr<QWidget>> drawings;
+    if (!m_current || !m_answer)
+        return drawings;
+    // The networks as shown, fewest parts first.
+    for (const NetworkView *shown : m_ui->resultsWidget->findChildren<NetworkView *>()) {
+        auto network = std::make_unique<NetworkView>();
+        network->setNetwork(shown->network(), shown->parts());
+        drawings.push_back(std::move(network));
+    }
+    return drawings;
+}
+
 void CombinePanel::restoreSettings(QSettings &s)
 {
     const QSignalBlocker blockers[] = {QSignalBlocker(m_ui->targetEdit),

@@ -4,7 +4,10 @@
 #include "CircuitPanel.h"
 #include "CodesPanel.h"
 #include "CombinePanel.h"
+#include "display.h"
+#include "pictureexport.h"
 #include "ui_PlannerWindow.h"
+#include "wording.h"
 
 #include <algorithm>
 
@@ -12,8 +15,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTimer>
 
@@ -35,6 +43,7 @@ PlannerWindow::PlannerWindow(std::optional<Tab> tab, QWidget *parent)
     addAction(copyJson);
     connect(m_ui->copyButton, &QPushButton::clicked, this, &PlannerWindow::copyText);
     connect(m_ui->copyJsonButton, &QPushButton::clicked, this, &PlannerWindow::copyJson);
+    addKeepingButtons();
 
     for (int i = 0; i < m_ui->tabs->count(); ++i) {
         auto *panel = static_cast<Panel *>(m_ui->tabs->widget(i));
@@ -89,6 +98,66 @@ void PlannerWindow::setCopyable(bool copyable)
 {
     m_ui->copyButton->setEnabled(copyable);
     m_ui->copyJsonButton->setEnabled(copyable);
+    m_saveButton->setEnabled(copyable);
+    m_printButton->setEnabled(copyable);
+}
+
+// Saving and printing sit beside the copies, with their shortcuts Ctrl+S and Ctrl+P.
+void PlannerWindow::addKeepingButtons()
+{
+    const report::KeepingWords words = report::keepingWords();
+    const auto add = [this](const std::string &text, const std::string &tip,
+                            QKeySequence::StandardKey key, void (PlannerWindow::*slot)()) {
+        auto *button = new QPushButton(qstr(text), this);
+        button->setToolTip(qstr(tip));
+        m_ui->buttonRow->addWidget(button);
+        connect(button, &QPushButton::clicked, this, slot);
+        auto *action = new QAction(button->text().remove(QLatin1Char('&')), this);
+        action->setShortcut(key);
+        connect(action, &QAction::triggered, this, slot);
+        addAction(action);
+        return button;
+    };
+    m_saveButton =
+        add(words.saveButton, words.saveTip, QKeySequence::Save, &PlannerWindow::savePicture);
+    m_saveButton->setObjectName(QStringLiteral("saveButton"));
+    m_printButton =
+        add(words.printButton, words.printTip, QKeySequence::Print, &PlannerWindow::print);
+    m_printButton->setObjectName(QStringLiteral("printButton"));
+}
+
+void PlannerWindow::savePicture()
+{
+    if (!m_saveButton->isEnabled())
+        return;
+    const report::KeepingWords words = report::keepingWords();
+    const QString svgFilter = qstr(words.svgFilter);
+    QString chosenFilter;
+    QString path = QFileDialog::getSaveFileName(
+        this, qstr(words.saveTitle),
+        QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+        qstr(words.pngFilter) + QStringLiteral(";;") + svgFilter, &chosenFilter);
+    if (path.isEmpty())
+        return;
+    const PictureFormat format = pictureFormat(path, chosenFilter == svgFilter);
+    if (const auto problem =
+            planner::savePicture(Sheet(currentPanel()->paperDrawings()), path, format))
+        QMessageBox::warning(this, qstr(words.saveFailedTitle), *problem);
+}
+
+void PlannerWindow::print()
+{
+    if (!m_printButton->isEnabled())
+        return;
+    const report::KeepingWords words = report::keepingWords();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(windowTitle()); // also the PDF file's name the dialog offers
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(qstr(words.printTitle));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!printAnswer(printer, answerText(), Sheet(currentPanel()->paperDrawings())))
+        QMessageBox::warning(this, qstr(words.printFailedTitle), qstr(words.printFailed));
 }
 
 QString PlannerWindow::answerText() const

@@ -11,6 +11,7 @@
 namespace Ui {
 class PlannerWindow;
 }
+class QPushButton;
 class QSettings;
 
 namespace planner {
@@ -44,6 +45,10 @@ public:
 public slots:
     void copyText();
     void copyJson();
+    // The open tab's drawings as a PNG or SVG file, and its table with them on paper or in a
+    // PDF; like the copies, only while the answer is current.
+    void savePicture();
+    void print();
     // Opens the tab "Kombination" on networks for this value.
     void openCombination(const calc::ExactValue &ohms);
 
@@ -54,6 +59,7 @@ private:
     Panel *currentPanel() const;
     void showTab();
     void setCopyable(bool copyable);
+    void addKeepingButtons();
     void restoreSettings();
     void fitToScreen(bool placed);
     void saveSettings() const;
@@ -61,6 +67,8 @@ private:
     std::unique_ptr<Ui::PlannerWindow> m_ui;
     std::unique_ptr<QSettings> m_settings;
     bool m_saving = false; // not while the window is being built
+    QPushButton *m_saveButton = nullptr;
+    QPushButton *m_printButton = nullptr;
 };
 
 } // namespace planner

@@ -30,6 +30,7 @@ public:
     // parts: one per part of the network, in the order of Network::parts().
     void setNetwork(const calc::Network &network, const QList<NetworkPart> &parts);
     const QList<NetworkPart> &parts() const { return m_parts; }
+    const calc::Network &network() const { return m_network; }
 
     // Where part `index` (body and value) is drawn, in widget coordinates.
     QRectF partRect(int index) const;

@@ -3,6 +3,9 @@
 
 #include <QWidget>
 
+#include <memory>
+#include <vector>
+
 class QSettings;
 
 namespace planner {
@@ -19,6 +22,9 @@ public:
     // empty while the panel holds no current answer.
     virtual QString answerText() const = 0;
     virtual QString answerJson() const = 0;
+    // The tab's drawings of that answer, new and never shown, for a picture or a page; the
+    // caller gives them paper's colours and their size. Empty while there is no current answer.
+    virtual std::vector<std::unique_ptr<QWidget>> paperDrawings() const { return {}; }
 
     // Inputs from and to the planner's settings file; keys are the panel's own.
     virtual void restoreSettings(QSettings &settings) = 0;

@@ -686,4 +686,40 @@ std::string problemText(calc::CombineProblem problem, Language language)
     return language == Language::German ? germanText(problem) : englishText(problem);
 }
 
+KeepingWords keepingWords()
+{
+    KeepingWords words;
+    words.saveButton = "Bild s&peichern \u2026";
+    words.saveTip = "Die Zeichnungen dieses Tabs als PNG- oder SVG-Bild speichern (Strg+S)";
+    words.saveTitle = "Bild speichern";
+    words.pngFilter = "PNG-Bild (*.png)";
+    words.svgFilter = "SVG-Zeichnung (*.svg)";
+    words.saveFailedTitle = "Bild nicht gespeichert";
+    words.printButton = "Dr&ucken \u2026";
+    words.printTip = "Das Ergebnis mit seinen Zeichnungen drucken, auch in eine PDF-Datei (Strg+P)";
+    words.printTitle = "Ergebnis drucken";
+    words.printFailedTitle = "Nicht gedruckt";
+    words.printFailed = "Der Drucker oder die Datei lie\u00df sich nicht \u00f6ffnen; nichts wurde "
+                        "gedruckt.";
+    return words;
+}
+
+std::string saveFailedText(std::string_view path, SaveProblem problem)
+{
+    std::string why;
+    switch (problem) {
+    case SaveProblem::NoFolder:
+        why = "den Ordner gibt es nicht.";
+        break;
+    case SaveProblem::NotWritable:
+        why = "dort darf nicht geschrieben werden.";
+        break;
+    case SaveProblem::WriteFailed:
+        why = "das Schreiben schlug fehl (ist der Datentr\u00e4ger voll?).";
+        break;
+    }
+    return "Das Bild lie\u00df sich nicht als \u201E" + std::string(path) +
+           "\u201C speichern: " + why;
+}
+
 } // namespace report

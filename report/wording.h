@@ -40,4 +40,19 @@ std::string combineStoppedText(const std::vector<int> &notReached, Language lang
 // The name of a code's form for a heading: "Farbringe", "EIA-96"; "colour bands", "EIA-96 code".
 std::string formName(calc::CodeForm form, Language language);
 
+// The planner's words for keeping an answer: its drawings saved as a picture, its table and
+// drawings printed. Button texts carry their mnemonic ("&").
+struct KeepingWords
+{
+    std::string saveButton, saveTip, saveTitle, pngFilter, svgFilter, saveFailedTitle;
+    std::string printButton, printTip, printTitle, printFailedTitle, printFailed;
+};
+KeepingWords keepingWords();
+
+// Why a picture was not saved.
+enum class SaveProblem { NoFolder, NotWritable, WriteFailed };
+// One sentence naming the file and why: "Das Bild lie\u00df sich nicht als \u201E/x.png\u201C
+// speichern: der Ordner ist schreibgesch\u00fctzt."
+std::string saveFailedText(std::string_view path, SaveProblem problem);
+
 } // namespace report

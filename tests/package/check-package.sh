@@ -50,7 +50,8 @@ esac
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture: $(field Architecture)"
 depends=$(field Depends)
 echo "Depends: $depends"
-for dep in libc6 libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 qt6-qpa-plugins fonts-liberation; do
+for dep in libc6 libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libqt6printsupport6 libstdc++6 \
+    qt6-qpa-plugins fonts-liberation; do
     case ", $depends," in
     *", $dep "* | *", $dep,"*) ;;
     *) fail "Depends lacks $dep" ;;
