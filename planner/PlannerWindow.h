@@ -11,7 +11,10 @@
 namespace Ui {
 class PlannerWindow;
 }
+class QLabel;
+class QMessageBox;
 class QSettings;
+class QTimer;
 
 namespace planner {
 
@@ -46,6 +49,10 @@ public slots:
     void copyJson();
     // Opens the tab "Kombination" on networks for this value.
     void openCombination(const calc::ExactValue &ohms);
+    // F1: what each tab does and the keys; from there the version and the licence. Neither
+    // box blocks the window.
+    void showHelp();
+    void showAbout();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -57,10 +64,15 @@ private:
     void restoreSettings();
     void fitToScreen(bool placed);
     void saveSettings() const;
+    void showCopied(const QString &text);
 
     std::unique_ptr<Ui::PlannerWindow> m_ui;
     std::unique_ptr<QSettings> m_settings;
     bool m_saving = false; // not while the window is being built
+    QLabel *m_copied = nullptr;
+    QTimer *m_copiedTimer = nullptr;
+    QMessageBox *m_help = nullptr;
+    QMessageBox *m_about = nullptr;
 };
 
 } // namespace planner

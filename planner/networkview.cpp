@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "networkview.h"
 
+#include "display.h"
+#include "speech.h"
+
 #include <QEvent>
 #include <QPainter>
 
@@ -62,7 +65,8 @@ void NetworkView::setNetwork(const calc::Network &network, const QList<NetworkPa
                                       : names.join(QLatin1Char(' ')));
     }
     description += QStringLiteral(". Ringe: ") + bands.join(QStringLiteral("; "));
-    setAccessibleDescription(description);
+    // Read out in words: "470 Ohm parallel zu 1 Kiloohm".
+    setAccessibleDescription(qstr(report::spokenText(utf8(description))));
     layOut();
     updateGeometry();
     update();

@@ -686,4 +686,12 @@ std::string problemText(calc::CombineProblem problem, Language language)
     return language == Language::German ? germanText(problem) : englishText(problem);
 }
 
+std::string outOfDateText(Language language)
+{
+    return language == Language::German
+               ? "Das Ergebnis unten ist nicht aktuell: es gilt f\u00FCr die letzten lesbaren "
+                 "Eingaben."
+               : "The answer below is out of date: it holds for the last readable input.";
+}
+
 } // namespace report
