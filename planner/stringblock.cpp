@@ -7,6 +7,7 @@
 #include "resistorview.h"
 #include "results.h"
 #include "rings.h"
+#include "speech.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -102,9 +103,11 @@ void StringBlock::show(const calc::LedStringAnswer &answer, const calc::CircuitQ
     m_exact->setText(QStringLiteral("Exakter Wert: ") + m_exact->text());
     // The value as shown, to the last nano-ohm: what the tab "Kombination" then looks for.
     m_exactOhms = exactOhms(answer.exactNanoOhms);
-    m_combine->setAccessibleName(
-        context + QStringLiteral("Exakten Wert %1 aus Normwerten kombinieren")
-                      .arg(qstr(report::ohmsText(answer.exactNanoOhms, report::Language::German))));
+    // In words: a speech engine reads the ohm sign as a Greek letter.
+    m_combine->setAccessibleName(qstr(report::spokenText(
+        utf8(context +
+             QStringLiteral("Exakten Wert %1 aus Normwerten kombinieren")
+                 .arg(qstr(report::ohmsText(answer.exactNanoOhms, report::Language::German)))))));
     using R = calc::Recommendation;
     m_recommended = answer.recommended == R::Below ? 0 : answer.recommended == R::Above ? 1 : -1;
     showColumn(m_columns[0], answer.below, question, answer.recommended == R::Below, context);

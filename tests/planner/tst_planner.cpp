@@ -1029,18 +1029,18 @@ void TestPlanner::combineExactValue_data()
     QTest::addColumn<QString>("name"); // the button's accessible name
 
     QTest::newRow("whole value") << "20" << 0 << 0 << false << "505"
-                                 << "Exakten Wert 505 \u2126 aus Normwerten kombinieren";
+                                 << "Exakten Wert 505 Ohm aus Normwerten kombinieren";
     QTest::newRow("by its mnemonic") << "20" << 0 << 0 << true << "505"
-                                     << "Exakten Wert 505 \u2126 aus Normwerten kombinieren";
+                                     << "Exakten Wert 505 Ohm aus Normwerten kombinieren";
     QTest::newRow("rounded to the nano-ohm")
         << "7" << 0 << 0 << false << "1442,857142857"
-        << "Exakten Wert 1,442857142857 k\u2126 aus Normwerten kombinieren";
+        << "Exakten Wert 1,442857142857 Kiloohm aus Normwerten kombinieren";
     QTest::newRow("second of two string lengths")
         << "20" << 7 << 1 << false << "315"
-        << "3 LEDs je Strang, Exakten Wert 315 \u2126 aus Normwerten kombinieren";
+        << "3 LEDs je Strang, Exakten Wert 315 Ohm aus Normwerten kombinieren";
     QTest::newRow("past 64 bits of nano-ohms")
         << "0,000001" << 0 << 0 << false << "10100000000"
-        << "Exakten Wert 10,1 G\u2126 aus Normwerten kombinieren";
+        << "Exakten Wert 10,1 Gigaohm aus Normwerten kombinieren";
 }
 
 void TestPlanner::combineExactValue()
