@@ -284,7 +284,6 @@ void CodesPanel::recompute()
 void CodesPanel::keepWidth()
 {
     QScrollArea *area = m_ui->readingsScroll;
-    area->widget()->adjustSize();
     area->setMinimumWidth(area->widget()->minimumSizeHint().width() + 2 * area->frameWidth() + 4 +
                           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area));
 }
