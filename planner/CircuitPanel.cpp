@@ -120,6 +120,9 @@ CircuitPanel::CircuitPanel(QWidget *parent)
     m_ui->inputsScroll->setMinimumWidth(inputsWidth);
     m_ui->inputsScroll->setMaximumWidth(inputsWidth);
     m_ui->circuitScroll->setAccessibleName(QStringLiteral("Ergebnisse"));
+    // Each result is a Tab stop of its own; the area around them is none.
+    m_ui->circuitScroll->setFocusPolicy(Qt::NoFocus);
+    setFocusProxy(m_ui->supplyClassCombo);
 
     auto *results = new QVBoxLayout(m_ui->circuitResults);
     // The problems and the note on an old answer keep their room, so that nothing below them
@@ -134,6 +137,8 @@ CircuitPanel::CircuitPanel(QWidget *parent)
     results->addWidget(m_totals);
     results->addStretch();
     showStatus({});
+    // Narrow (800 px, 200 %), the results go under the inputs rather than lose a column.
+    stackWhenNarrow(m_ui->circuitLayout, m_ui->circuitScroll);
     keepGreyedReadable(m_ui->circuitResults);
     keepGreyedReadable(m_ui->circuitView);
     // The current over the supply, under the circuit: it scrolls with the inputs and is no
@@ -189,10 +194,7 @@ void CircuitPanel::showStatus(const QStringList &lines)
     for (QLabel *icon : m_statusLine->findChildren<QLabel *>())
         if (icon != m_status)
             icon->setVisible(!lines.isEmpty());
-    showResult(m_status, QStringLiteral("Hinweis"),
-               lines.isEmpty() ? QStringLiteral("keiner") : lines.join(QLatin1Char('\n')));
-    if (lines.isEmpty())
-        m_status->clear();
+    showResult(m_status, QStringLiteral("Hinweis"), lines.join(QLatin1Char('\n')));
 }
 
 CircuitPanel::~CircuitPanel() = default;
@@ -290,8 +292,7 @@ void CircuitPanel::recompute()
             lines << f.accessibleName + QStringLiteral(": ") + text;
     }
     if (!problems.empty() && m_answer)
-        lines << QStringLiteral("Das Ergebnis unten ist nicht aktuell: es gilt f\u00FCr die "
-                                "letzten lesbaren Eingaben.");
+        lines << qstr(report::outOfDateText(report::Language::German));
     showStatus(lines);
     showCount(m_current ? m_answer : std::nullopt);
 
@@ -308,6 +309,7 @@ void CircuitPanel::recompute()
                 block->hide();
             m_totals->hide();
         }
+        orderResults();
         return;
     }
 
@@ -329,6 +331,21 @@ void CircuitPanel::recompute()
         showResult(m_totals, QString(), qstr(report::totalsText(answer, report::Language::German)));
     m_ui->circuitView->setAnswer(answer);
     m_plot->setAnswer(answer);
+    orderResults();
+    announce(m_blocks.front()->headline());
+}
+
+// Tab goes from the last input through the results in reading order, then to the window's
+// buttons.
+void CircuitPanel::orderResults()
+{
+    QList<QWidget *> stops = {m_status};
+    for (StringBlock *block : m_blocks)
+        if (block->isVisibleTo(this))
+            stops << block->focusStops();
+    if (m_totals->isVisibleTo(this))
+        stops << m_totals;
+    chainResults(m_ui->maxCurrentEdit, stops);
 }
 
 QString CircuitPanel::answerText() const

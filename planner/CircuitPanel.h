@@ -62,6 +62,7 @@ private:
     StringBlock *addBlock();
     void showStatus(const QStringList &lines);
     void showCount(const std::optional<calc::CircuitAnswer> &answer);
+    void orderResults();
     const Field &fieldOf(calc::CircuitField field) const;
 
     std::unique_ptr<Ui::CircuitPanel> m_ui;

@@ -19,7 +19,9 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollArea>
 #include <QSettings>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace planner {
@@ -68,6 +70,11 @@ CodesPanel::CodesPanel(QWidget *parent) : Panel(parent), m_ui(std::make_unique<U
     keepGreyedReadable(m_ui->readingsWidget);
     keepGreyedReadable(m_ui->codeResistor);
     m_ui->readingsScroll->setAccessibleName(QStringLiteral("Lesarten"));
+    // Each reading's lines are Tab stops of their own; the area around them is none.
+    m_ui->readingsScroll->setFocusPolicy(Qt::NoFocus);
+    // Never sideways: the window keeps the width the fields and readings need.
+    m_ui->readingsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFocusProxy(m_ui->codeEdit);
 
     connect(m_ui->codeEdit, &QLineEdit::textChanged, this, &CodesPanel::recompute);
     connect(m_ui->ringCountCombo, &QComboBox::currentIndexChanged, this,
@@ -161,6 +168,7 @@ void CodesPanel::recompute()
         m_ui->codeResistor->setEnabled(false);
         m_current = false;
         emit answerChanged(false);
+        orderResults();
         return;
     }
     m_readingsData = std::get<std::vector<calc::CodeReading>>(std::move(read));
@@ -181,6 +189,7 @@ void CodesPanel::recompute()
         return code ? qstr(*code) : QStringLiteral("\u2013");
     };
     int number = 0;
+    m_results.clear();
     for (const calc::CodeReading &r : m_readingsData) {
         ++number;
         auto *card = new QGroupBox(
@@ -192,7 +201,9 @@ void CodesPanel::recompute()
         auto *form = new QFormLayout(card);
         const auto row = [&](const QString &name, const QString &value) {
             QLabel *label = resultLabel(card);
+            // A lone dash is no code of that form: "keiner".
             showResult(label, QStringLiteral("Lesart %1 %2").arg(number).arg(name), value);
+            m_results << label;
             form->addRow(name + QLatin1Char(':'), label);
             return label;
         };
@@ -234,6 +245,9 @@ void CodesPanel::recompute()
     // The picture shows the first reading: its own bands, or the value's code as a part of its
     // tolerance has it (five rings for 2 % and better).
     const calc::CodeReading &first = m_readingsData.front();
+    orderResults();
+    announce(m_results.value(0));
+    keepWidth();
     std::vector<calc::Band> bands;
     if (first.form == calc::CodeForm::Bands) {
         bands = first.bands;
@@ -245,6 +259,9 @@ void CodesPanel::recompute()
             bands = *rings.two;
     }
     m_ui->codeResistor->setBands(bandPaints(bands));
+    m_ui->codeResistor->setAccessibleName(
+        QStringLiteral("Widerstand mit Farbringen: ") +
+        (bands.empty() ? QStringLiteral("keine") : bandNames(bands)));
 
     // Bands typed as words show in the pickers too; any other code empties them, so that they
     // never show another value than the resistor below them.
@@ -261,6 +278,24 @@ void CodesPanel::recompute()
             pickers[i]->setBand(typedBands && i < bands.size() ? std::optional(bands[i])
                                                                : std::nullopt);
     }
+}
+
+// The area is as wide as its widest line and a scroll bar, so that it never scrolls sideways.
+void CodesPanel::keepWidth()
+{
+    QScrollArea *area = m_ui->readingsScroll;
+    area->setMinimumWidth(area->widget()->minimumSizeHint().width() + 2 * area->frameWidth() + 4 +
+                          style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area));
+}
+
+// Tab goes from the rings to the picture, the problem and every reading's lines, in the order
+// they are read, then to the window's buttons.
+void CodesPanel::orderResults()
+{
+    QList<QWidget *> stops = {m_ui->codeResistor, m_ui->codeProblemLabel};
+    for (QLabel *label : std::as_const(m_results))
+        stops << label;
+    chainResults(m_ui->ring6Picker, stops);
 }
 
 QString CodesPanel::answerText() const

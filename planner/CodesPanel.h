@@ -4,10 +4,14 @@
 #include "panel.h"
 #include "resistorcode.h"
 
+#include <QList>
+
 #include <array>
 #include <memory>
 #include <string>
 #include <vector>
+
+class QLabel;
 
 namespace Ui {
 class CodesPanel;
@@ -43,9 +47,12 @@ private:
     void ringCountChanged();
     void ringChosen();
     std::array<BandPicker *, 6> pickers() const;
+    void orderResults();
+    void keepWidth();
 
     std::unique_ptr<Ui::CodesPanel> m_ui;
     QWidget *m_readings = nullptr;
+    QList<QLabel *> m_results;                     // the readings' lines, in reading order
     std::vector<calc::CodeReading> m_readingsData; // the last good readings
     std::string m_readingsInput;
     bool m_current = false; // the readings answer what the field holds

@@ -9,6 +9,8 @@
 #include "fieldmark.h"
 #include "networkview.h"
 #include "report.h"
+#include "results.h"
+#include "speech.h"
 #include "ui_CombinePanel.h"
 #include "wording.h"
 
@@ -28,6 +30,20 @@ namespace {
 QString exactOhms(const calc::ExactValue &value)
 {
     return qstr(report::ohmsText(value, report::Language::German));
+}
+
+// A part's rings as words: "gelb lila braun gold", or that it has none.
+QString ringWords(const QList<BandPaint> &bands)
+{
+    QStringList names;
+    for (const BandPaint &band : bands)
+        names << band.name;
+    return names.isEmpty() ? QStringLiteral("ohne Farbcode") : names.join(QLatin1Char(' '));
+}
+
+QString spoken(const QString &text)
+{
+    return qstr(report::spokenText(utf8(text)));
 }
 
 QString countTitle(int parts)
@@ -86,16 +102,36 @@ CombinePanel::CombinePanel(QWidget *parent)
     m_ui->stockEdit->setMaximumHeight(fontMetrics().lineSpacing() * 6 + 12);
     m_ui->combineInputsBox->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
 
-    auto *results = new QVBoxLayout(m_ui->resultsWidget);
-    QWidget *status = iconLine(m_ui->resultsWidget, &m_status);
+    // The problem and the search's note stand above the networks, outside the scrolling, in
+    // room kept for them: nothing jumps when they come and go. Each is named by what it says.
+    auto *messages = new QWidget(this);
+    messages->setObjectName(QStringLiteral("combineMessages"));
+    auto *messageLines = new QVBoxLayout(messages);
+    messageLines->setContentsMargins(0, 0, 0, 0);
+    QWidget *status = iconLine(messages, &m_status);
     m_status->setAccessibleName(QStringLiteral("Hinweis"));
     status->hide();
-    results->addWidget(status);
-    m_note = resultLabel(m_ui->resultsWidget);
+    messageLines->addWidget(status);
+    m_note = resultLabel(messages);
+    m_note->setObjectName(QStringLiteral("combineNote"));
     m_note->setAccessibleName(QStringLiteral("Suche"));
     m_note->setWordWrap(true);
-    m_note->hide();
-    results->addWidget(m_note);
+    messageLines->addWidget(m_note);
+    messageLines->addStretch();
+    messages->setMinimumHeight(2 * fontMetrics().lineSpacing() + 4);
+    showResult(m_note, QString(), QString());
+    auto *resultsColumn = new QVBoxLayout;
+    m_ui->combineLayout->removeWidget(m_ui->resultsScroll);
+    resultsColumn->addWidget(messages);
+    resultsColumn->addWidget(m_ui->resultsScroll, 1);
+    m_ui->combineLayout->addLayout(resultsColumn, 1);
+    // Each network is a Tab stop of its own; the area around them is none.
+    m_ui->resultsScroll->setFocusPolicy(Qt::NoFocus);
+    setFocusProxy(m_ui->targetEdit);
+    stackWhenNarrow(m_ui->combineLayout, m_ui->resultsScroll);
+    keepGreyedReadable(m_ui->resultsWidget);
+
+    auto *results = new QVBoxLayout(m_ui->resultsWidget);
     m_groups = new QVBoxLayout;
     results->addLayout(m_groups);
     results->addStretch();
@@ -112,9 +148,12 @@ CombinePanel::CombinePanel(QWidget *parent)
     m_busyMark->setSingleShot(true);
     m_busyMark->setInterval(300);
     connect(m_busyMark, &QTimer::timeout, this, [this] {
-        m_note->setText(QStringLiteral("Suche l\u00E4uft \u2026"));
-        m_note->show();
+        QString note = QStringLiteral("Suche l\u00E4uft \u2026");
+        if (m_answer)
+            note += QLatin1Char('\n') + qstr(report::outOfDateText(report::Language::German));
+        showResult(m_note, QString(), note);
         markOutOfDate(true);
+        orderResults();
     });
 
     for (QLineEdit *edit : {m_ui->targetEdit, m_ui->lowestEdit, m_ui->highestEdit,
@@ -281,7 +320,7 @@ void CombinePanel::finished(const Result &result)
 {
     m_running = false;
     m_busyMark->stop();
-    m_note->hide();
+    showResult(m_note, QString(), QString());
     if (auto *problem = std::get_if<calc::CombineProblem>(&result)) {
         showProblem(fieldWidget(engineField(*problem, !m_answered.series)),
                     qstr(report::problemText(*problem, report::Language::German)));
@@ -302,25 +341,30 @@ void CombinePanel::markOutOfDate(bool outOfDate)
 void CombinePanel::showProblem(QWidget *field, const QString &message)
 {
     markField(field, message);
-    m_status->setText(message);
+    // The last good answer stays, greyed, and says so.
+    showResult(m_status, QString(),
+               m_answer ? message + QLatin1Char('\n') +
+                              qstr(report::outOfDateText(report::Language::German))
+                        : message);
     m_status->parentWidget()->show();
-    m_note->hide();
+    showResult(m_note, QString(), QString());
     m_current = false;
-    // The last good answer stays, greyed.
     markOutOfDate(true);
+    orderResults();
     emit answerChanged(false);
 }
 
 void CombinePanel::showAnswer()
 {
     m_status->parentWidget()->hide();
+    showResult(m_status, QString(), QString());
     m_current = true;
     const calc::CombineAnswer &answer = *m_answer;
-    if (!answer.complete) {
-        m_note->setText(QStringLiteral("Die Suche hat ihr Zeitlimit erreicht: gezeigt sind die "
-                                       "besten bis dahin gefundenen Netzwerke."));
-        m_note->show();
-    }
+    if (!answer.complete)
+        showResult(m_note, QString(),
+                   QStringLiteral("Die Suche hat ihr Zeitlimit erreicht: gezeigt sind die "
+                                  "besten bis dahin gefundenen Netzwerke."));
+    m_networks.clear();
 
     // The groups are few and change with every answer; they are built anew.
     while (QLayoutItem *item = m_groups->takeAt(0)) {
@@ -356,27 +400,63 @@ void CombinePanel::showAnswer()
                 lines << qstr(texts.power);
             QLabel *label = resultLabel(box);
             label->setWordWrap(true); // a narrow window wraps the powers of four parts
-            label->setText(lines.join(QLatin1Char('\n')));
-            // Every line is heard, the worst case and the powers too, not only the value.
-            label->setAccessibleName(
-                QStringLiteral("%1, Netzwerk %2: %3")
-                    .arg(countTitle(count))
-                    .arg(row)
-                    .arg(lines.join(QStringLiteral("; ")).replace(QChar(0xA0), QLatin1Char(' '))));
+            const QString name = QStringLiteral("%1, Netzwerk %2").arg(countTitle(count)).arg(row);
+            showResult(label, name, lines.join(QLatin1Char('\n')));
+            // One Tab stop for the network: every line is heard, the worst case and the powers
+            // too, then what it is made of and each part's rings, in words.
+            QStringList rings;
+            for (const NetworkPart &part : parts)
+                rings << part.value + QLatin1Char(' ') + ringWords(part.bands);
+            static_cast<ResultLabel *>(label)->setSpokenName(
+                spoken(name + QStringLiteral(": ") + lines.join(QStringLiteral("; ")) +
+                       QStringLiteral("; aus ") +
+                       qstr(report::networkText(c.network, report::Language::German)) +
+                       QStringLiteral("; Ringe: ") + rings.join(QStringLiteral(", "))));
+            m_networks << label;
             if (c.exact) {
                 QFont bold = label->font();
                 bold.setBold(true);
                 label->setFont(bold);
             }
-            grid->addWidget(view, row - 1, 0, Qt::AlignLeft | Qt::AlignVCenter);
-            grid->addWidget(label, row - 1, 1, Qt::AlignVCenter); // the column's width
+            // Each part's rings named under the drawing, for eyes that cannot tell the colours.
+            QStringList shownRings;
+            for (const NetworkPart &part : parts)
+                shownRings << part.value + QStringLiteral(": ") + ringWords(part.bands);
+            auto *ringNames = new QLabel(shownRings.join(QLatin1Char('\n')), box);
+            ringNames->setTextFormat(Qt::PlainText);
+            ringNames->setAccessibleName(QStringLiteral("Ringe"));
+            QFont small = ringNames->font();
+            small.setPointSizeF(small.pointSizeF() * 0.9);
+            ringNames->setFont(small);
+            grid->addWidget(view, 2 * row - 2, 0, Qt::AlignLeft | Qt::AlignVCenter);
+            grid->addWidget(label, 2 * row - 2, 1, Qt::AlignVCenter); // the column's width
+            grid->addWidget(ringNames, 2 * row - 1, 0, 1, 2);
         }
         if (box) {
             m_groups->addWidget(box);
             box->show(); // now, not from the event loop: no frame without its groups
         }
     }
+    orderResults();
+    announce(m_networks.value(0));
     emit answerChanged(true);
+}
+
+// Tab goes from the last input to the messages and every network in the order shown, then to
+// the window's buttons.
+void CombinePanel::orderResults()
+{
+    QList<QWidget *> stops = {m_status, m_note};
+    for (QLabel *label : std::as_const(m_networks))
+        stops << label;
+    chainResults(m_ui->combineCurrentEdit, stops);
+}
+
+bool CombinePanel::event(QEvent *event)
+{
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        keepGreyedReadable(m_ui->resultsWidget);
+    return Panel::event(event);
 }
 
 QString CombinePanel::answerText() const

@@ -5,6 +5,7 @@
 #include "combinereport.h"
 #include "panel.h"
 
+#include <QList>
 #include <QThreadPool>
 
 #include <memory>
@@ -54,6 +55,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     using Result = std::variant<calc::CombineAnswer, calc::CombineProblem>;
@@ -64,6 +66,7 @@ private:
     void showProblem(QWidget *field, const QString &message);
     void showAnswer();
     void markOutOfDate(bool outOfDate);
+    void orderResults();
     QWidget *fieldWidget(calc::CombineField field) const;
 
     std::unique_ptr<Ui::CombinePanel> m_ui;
@@ -72,6 +75,7 @@ private:
     QLabel *m_status = nullptr;
     QLabel *m_note = nullptr;
     QVBoxLayout *m_groups = nullptr;
+    QList<QLabel *> m_networks; // one Tab stop for each network, in the order shown
 
     QThreadPool m_pool;
     std::stop_source m_stop;

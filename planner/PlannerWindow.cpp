@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -41,6 +42,22 @@ PlannerWindow::PlannerWindow(std::optional<Tab> tab, QWidget *parent)
     copyJson->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     connect(copyJson, &QAction::triggered, this, &PlannerWindow::copyJson);
     addAction(copyJson);
+    auto *help = new QAction(QStringLiteral("Hilfe"), this);
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(help, &QAction::triggered, this, &PlannerWindow::showHelp);
+    addAction(help);
+    auto *close = new QAction(QStringLiteral("Schlie\u00DFen"), this);
+    close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
+    // Beside the buttons, a short word after each copy; named by what it says.
+    m_copied = new QLabel(this);
+    m_copied->setObjectName(QStringLiteral("copyNote"));
+    m_ui->buttonRow->insertWidget(0, m_copied);
+    m_copiedTimer = new QTimer(this);
+    m_copiedTimer->setSingleShot(true);
+    m_copiedTimer->setInterval(3000);
+    connect(m_copiedTimer, &QTimer::timeout, this, [this] { showCopied(QString()); });
     connect(m_ui->copyButton, &QPushButton::clicked, this, &PlannerWindow::copyText);
     connect(m_ui->copyJsonButton, &QPushButton::clicked, this, &PlannerWindow::copyJson);
     addKeepingButtons();
@@ -65,6 +82,8 @@ PlannerWindow::PlannerWindow(std::optional<Tab> tab, QWidget *parent)
         m_ui->tabs->setCurrentIndex(int(*tab));
     }
     showTab();
+    // Typing at once goes into the open tab's first input.
+    currentPanel()->setFocus();
     // The start writes nothing before its first paint; from now on every change is saved, and
     // the tab the command line chose is remembered once the window is up.
     m_saving = true;
@@ -174,18 +193,82 @@ void PlannerWindow::openCombination(const calc::ExactValue &ohms)
 {
     m_ui->tabs->setCurrentWidget(m_ui->combineTab);
     m_ui->combineTab->combine(ohms);
+    m_ui->combineTab->setFocus(); // its first input, the value handed over
 }
 
 void PlannerWindow::copyText()
 {
-    if (m_ui->copyButton->isEnabled())
+    if (m_ui->copyButton->isEnabled()) {
         QApplication::clipboard()->setText(answerText());
+        showCopied(QStringLiteral("Als Text kopiert"));
+    }
 }
 
 void PlannerWindow::copyJson()
 {
-    if (m_ui->copyJsonButton->isEnabled())
+    if (m_ui->copyJsonButton->isEnabled()) {
         QApplication::clipboard()->setText(answerJson());
+        showCopied(QStringLiteral("Als JSON kopiert"));
+    }
+}
+
+void PlannerWindow::showCopied(const QString &text)
+{
+    m_copied->setText(text);
+    m_copied->setAccessibleName(text.isEmpty() ? QStringLiteral("Kopiert: nichts") : text);
+    if (!text.isEmpty())
+        m_copiedTimer->start();
+}
+
+// A short help, beside the window rather than over it: the window stays usable.
+void PlannerWindow::showHelp()
+{
+    if (!m_help) {
+        m_help = new QMessageBox(
+            QMessageBox::Information, QStringLiteral("Hilfe zum LED-Planer"),
+            QStringLiteral("<p><b>Schaltung</b>: Vorwiderstand f\u00FCr LEDs an einer "
+                           "Spannung, mit ung\u00FCnstigstem Fall, Str\u00E4ngen und "
+                           "Warnungen.</p>"
+                           "<p><b>Farbcode</b>: Farbringe, SMD- und EIA-96-Codes in "
+                           "beide Richtungen lesen.</p>"
+                           "<p><b>Kombination</b>: einen Wert aus zwei bis vier "
+                           "Normwiderst\u00E4nden zusammensetzen.</p>"
+                           "<p>Tasten: Tab und Umschalt+Tab gehen durch Eingaben und "
+                           "Ergebnisse; Alt+S, Alt+F, Alt+M w\u00E4hlen den Tab; "
+                           "Alt mit dem unterstrichenen Buchstaben springt zum Feld; "
+                           "Strg+C kopiert das Ergebnis als Text, Strg+Umschalt+C als "
+                           "JSON; F1 zeigt diese Hilfe; Strg+W schlie\u00DFt.</p>"),
+            QMessageBox::Close, this);
+        m_help->setObjectName(QStringLiteral("helpBox"));
+        m_help->setModal(false);
+        QPushButton *about =
+            m_help->addButton(QStringLiteral("\u00DC&ber ledcalc \u2026"), QMessageBox::ActionRole);
+        // An action button would close the box; About opens beside it.
+        disconnect(about, nullptr, m_help, nullptr);
+        connect(about, &QPushButton::clicked, this, &PlannerWindow::showAbout);
+    }
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
+}
+
+void PlannerWindow::showAbout()
+{
+    if (!m_about) {
+        m_about = new QMessageBox(
+            QMessageBox::NoIcon, QStringLiteral("\u00DCber ledcalc"),
+            QStringLiteral("<p><b>ledcalc %1</b></p><p>LED-Vorwiderst\u00E4nde, Farbcodes und "
+                           "Widerstandskombinationen.</p><p>Lizenz: MIT. Copyright \u00A9 2026 "
+                           "The ledcalc developers.</p>")
+                .arg(QStringLiteral(LEDCALC_VERSION)),
+            QMessageBox::Close, this);
+        m_about->setObjectName(QStringLiteral("aboutBox"));
+        m_about->setModal(false);
+        m_about->setIconPixmap(windowIcon().pixmap(64));
+    }
+    m_about->show();
+    m_about->raise();
+    m_about->activateWindow();
 }
 
 void PlannerWindow::restoreSettings()

@@ -11,8 +11,11 @@
 namespace Ui {
 class PlannerWindow;
 }
+class QLabel;
+class QMessageBox;
 class QPushButton;
 class QSettings;
+class QTimer;
 
 namespace planner {
 
@@ -51,6 +54,10 @@ public slots:
     void print();
     // Opens the tab "Kombination" on networks for this value.
     void openCombination(const calc::ExactValue &ohms);
+    // F1: what each tab does and the keys; from there the version and the licence. Neither
+    // box blocks the window.
+    void showHelp();
+    void showAbout();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -63,12 +70,17 @@ private:
     void restoreSettings();
     void fitToScreen(bool placed);
     void saveSettings() const;
+    void showCopied(const QString &text);
 
     std::unique_ptr<Ui::PlannerWindow> m_ui;
     std::unique_ptr<QSettings> m_settings;
     bool m_saving = false; // not while the window is being built
     QPushButton *m_saveButton = nullptr;
     QPushButton *m_printButton = nullptr;
+    QLabel *m_copied = nullptr;
+    QTimer *m_copiedTimer = nullptr;
+    QMessageBox *m_help = nullptr;
+    QMessageBox *m_about = nullptr;
 };
 
 } // namespace planner

@@ -3,6 +3,7 @@
 
 #include "bandpicker.h"
 #include "numbers.h"
+#include "results.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,7 +48,7 @@ QList<BandPaint> bandPaints(const std::vector<calc::Band> &bands)
 
 QLabel *resultLabel(QWidget *parent)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new ResultLabel(parent);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setTextFormat(Qt::PlainText);
     return label;

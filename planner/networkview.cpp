@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "networkview.h"
 
+#include "display.h"
+#include "speech.h"
+
 #include <QEvent>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -62,7 +67,8 @@ void NetworkView::setNetwork(const calc::Network &network, const QList<NetworkPa
                                       : names.join(QLatin1Char(' ')));
     }
     description += QStringLiteral(". Ringe: ") + bands.join(QStringLiteral("; "));
-    setAccessibleDescription(description);
+    // Read out in words: "470 Ohm parallel zu 1 Kiloohm".
+    setAccessibleDescription(qstr(report::spokenText(utf8(description))));
     layOut();
     updateGeometry();
     update();
@@ -216,6 +222,29 @@ QRectF NetworkView::partRect(int index) const
 QSize NetworkView::sizeHint() const
 {
     return m_size.toSize() + QSize(1, 1);
+}
+
+// Hovering a part names its value and rings: the bands are too narrow to tell apart by eye.
+bool NetworkView::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const QPoint at = static_cast<QHelpEvent *>(event)->pos();
+        for (int i = 0; i < m_partRects.size(); ++i)
+            if (m_partRects[i].contains(at)) {
+                QStringList names;
+                for (const BandPaint &band : m_parts[i].bands)
+                    names << band.name;
+                QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(),
+                                   m_parts[i].value + QStringLiteral(": ") +
+                                       names.join(QLatin1Char(' ')),
+                                   this, m_partRects[i].toAlignedRect());
+                return true;
+            }
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void NetworkView::changeEvent(QEvent *event)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "resistorview.h"
 
+#include "results.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QStringList>
@@ -34,6 +36,8 @@ void ResistorView::setBands(const QList<BandPaint> &bands)
         names << band.name;
     setAccessibleDescription(names.join(QStringLiteral(", ")));
     setToolTip(names.join(QStringLiteral(" \u2013 ")));
+    // Its colours are a result: Tab reaches them while there are any.
+    setFocusPolicy(bands.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
     updateGeometry();
     update();
 }
@@ -160,6 +164,14 @@ void ResistorView::paintEvent(QPaintEvent *)
     painter.setPen(ink);
     for (int i = 0; i < g.names.size(); ++i)
         painter.drawText(g.names[i], Qt::AlignCenter, m_bands[i].name);
+    if (hasFocus())
+        drawFocusRing(&painter, this);
+}
+
+void ResistorView::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    scrollIntoSight(this);
 }
 
 } // namespace planner

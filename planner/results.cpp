@@ -1,12 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "results.h"
 
+#include "display.h"
+#include "speech.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
-#include <QLabel>
+#include <QBoxLayout>
+#include <QFocusEvent>
+#include <QPainter>
 #include <QPalette>
+#include <QScrollArea>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace planner {
 
@@ -33,17 +43,191 @@ QColor mixed(const QColor &from, const QColor &to, double share)
                             float(from.blueF() + (to.blueF() - from.blueF()) * share));
 }
 
+// A result label as screen readers see it: static text whose name is its spoken name.
+class ResultAccessible : public QAccessibleWidget
+{
+public:
+    explicit ResultAccessible(ResultLabel *label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<ResultLabel *>(widget())->spokenName();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *resultAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("planner::ResultLabel"))
+        return new ResultAccessible(static_cast<ResultLabel *>(object));
+    return nullptr;
+}
+
+constexpr int ring = 2;
+constexpr int focusMargin = 2; // FocusScrollArea's margin for its ring
+
 } // namespace
 
-void showResult(QLabel *label, const QString &name, const QString &value)
+ResultLabel::ResultLabel(QWidget *parent) : QLabel(parent)
 {
-    label->setText(value);
-    const QString spoken = name.isEmpty()    ? value
-                           : value.isEmpty() ? name
-                                             : name + QStringLiteral(": ") + value;
-    // A changed name is sent to screen readers as a name-changed event by QWidget itself.
-    if (label->accessibleName() != spoken)
+    static const bool installed = [] {
+        QAccessible::installFactory(resultAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    // Room for the focus ring, so that it never covers the text.
+    setContentsMargins(ring, ring, ring, ring);
+}
+
+void ResultLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    drawFocusRing(&painter, this);
+}
+
+void ResultLabel::focusInEvent(QFocusEvent *event)
+{
+    QLabel::focusInEvent(event);
+    scrollIntoSight(this);
+}
+
+void drawFocusRing(QPainter *painter, const QWidget *widget)
+{
+    painter->save();
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(widget->palette().color(QPalette::Active, QPalette::Highlight), ring));
+    painter->drawRect(
+        QRectF(widget->rect()).adjusted(ring / 2.0, ring / 2.0, -ring / 2.0, -ring / 2.0));
+    painter->restore();
+}
+
+// Whichever widget Tab came from (the inputs sit in a scroll area of their own), the result
+// reached is scrolled into sight.
+void scrollIntoSight(QWidget *widget)
+{
+    for (QWidget *w = widget->parentWidget(); w; w = w->parentWidget())
+        if (auto *area = qobject_cast<QScrollArea *>(w)) {
+            area->ensureWidgetVisible(widget, 0, 0);
+            break;
+        }
+}
+
+void showResult(QLabel *label, const QString &name, const QString &value, const QString &none)
+{
+    label->setText(qstr(report::screenText(utf8(value))));
+    const QString spokenValue = qstr(report::spokenText(utf8(value), utf8(none)));
+    const QString spokenLabel = qstr(report::spokenText(utf8(name), ""));
+    const QString spoken =
+        name.isEmpty() ? spokenValue : spokenLabel + QStringLiteral(": ") + spokenValue;
+    label->setFocusPolicy(value.trimmed().isEmpty() ? Qt::NoFocus : Qt::TabFocus);
+    if (auto *result = qobject_cast<ResultLabel *>(label)) {
+        // The widget's own name stays what the result is, so that a new text sends no event of
+        // its own; screen readers ask for the spoken name.
+        result->setSpokenName(spoken);
+        // A line named by what it says keeps the name it was given ("Hinweis").
+        const QString fixed = !name.isEmpty()                      ? name
+                              : !label->accessibleName().isEmpty() ? label->accessibleName()
+                                                                   : QStringLiteral("Ergebnis");
+        if (label->accessibleName() != fixed)
+            label->setAccessibleName(fixed);
+    } else if (label->accessibleName() != spoken) {
         label->setAccessibleName(spoken);
+    }
+}
+
+void announce(QWidget *result)
+{
+    if (!result || !QAccessible::isActive())
+        return;
+    QAccessibleEvent event(result, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void chainResults(QWidget *before, const QList<QWidget *> &results)
+{
+    for (QWidget *result : results) {
+        if (!result || result->focusPolicy() == Qt::NoFocus)
+            continue;
+        QWidget::setTabOrder(before, result);
+        before = result;
+    }
+}
+
+namespace {
+
+class NarrowStack : public QObject
+{
+public:
+    NarrowStack(QBoxLayout *row, QScrollArea *results)
+        : QObject(results), m_row(row), m_results(results), m_stretch(row->count())
+    {
+        for (int i = 0; i < row->count(); ++i)
+            m_stretch[i] = row->stretch(i);
+        row->parentWidget()->installEventFilter(this);
+        results->widget()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)
+            fit();
+        return false;
+    }
+
+private:
+    bool holdsResults(QLayoutItem *item) const
+    {
+        return item->widget() == m_results ||
+               (item->layout() && item->layout()->indexOf(m_results) >= 0);
+    }
+
+    // The width the results need beside the inputs: their widest line, the margins of the
+    // area and a scroll bar.
+    int neededWidth() const
+    {
+        int width = 0;
+        for (int i = 0; i < m_row->count(); ++i) {
+            QLayoutItem *item = m_row->itemAt(i);
+            if (!holdsResults(item))
+                width += item->sizeHint().width() + m_row->spacing();
+        }
+        // The area's frame and margins: what it is wider than its viewport without a bar.
+        width += m_results->widget()->minimumSizeHint().width() + 2 * m_results->frameWidth() +
+                 2 * focusMargin +
+                 m_results->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_results);
+        const QMargins outer = m_row->contentsMargins();
+        return width + outer.left() + outer.right();
+    }
+
+    void fit()
+    {
+        const bool narrow = m_row->parentWidget()->width() < neededWidth();
+        const auto direction = narrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+        if (m_row->direction() == direction)
+            return;
+        m_row->setDirection(direction);
+        // In a column the results get the larger share of the height.
+        for (int i = 0; i < m_row->count(); ++i)
+            m_row->setStretch(i, narrow ? (holdsResults(m_row->itemAt(i)) ? 3 : 2) : m_stretch[i]);
+    }
+
+    QBoxLayout *m_row;
+    QScrollArea *m_results;
+    std::vector<int> m_stretch;
+};
+
+} // namespace
+
+void stackWhenNarrow(QBoxLayout *row, QScrollArea *results)
+{
+    new NarrowStack(row, results);
 }
 
 void keepGreyedReadable(QWidget *widget)

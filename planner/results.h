@@ -1,16 +1,60 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QLabel>
+#include <QList>
 #include <QString>
 
-class QLabel;
+class QBoxLayout;
+class QPainter;
+class QScrollArea;
 class QWidget;
 
 namespace planner {
 
+// A label that carries one result: a Tab stop of its own with a visible focus ring, named for
+// screen readers as "Darunter Wert: 470 Ohm". The name is read when asked for, so that a new
+// answer does not send one event per label; the panel announces the answer once.
+class ResultLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit ResultLabel(QWidget *parent = nullptr);
+
+    // What a screen reader reads for it: the result's name and its value in words.
+    QString spokenName() const { return m_spoken; }
+    void setSpokenName(const QString &spoken) { m_spoken = spoken; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    QString m_spoken;
+};
+
+// The mark of a result that has the focus: a ring in the highlight colour inside its edge.
+void drawFocusRing(QPainter *painter, const QWidget *widget);
+// A result that takes the focus is scrolled into sight in the scroll area around it.
+void scrollIntoSight(QWidget *widget);
+
 // Shows a result and names it with its value, so that a screen reader hears "Darunter Wert:
-// 470 \u2126", not only "Darunter Wert"; a changed name is announced to assistive software.
-void showResult(QLabel *label, const QString &name, const QString &value);
+// 470 Ohm", not only "Darunter Wert": the value shown as the screen writes figures (minus sign),
+// the name in words (report::spokenText), an empty value as `none`. A label with a value is a
+// Tab stop; an empty one is not.
+void showResult(QLabel *label, const QString &name, const QString &value,
+                const QString &none = QStringLiteral("keiner"));
+
+// One event for a new answer: a screen reader hears its first result, not each label.
+void announce(QWidget *result);
+
+// The results after `before` in the order given, each visible one a Tab stop: reading order,
+// whatever order the labels were made in.
+void chainResults(QWidget *before, const QList<QWidget *> &results);
+
+// The panel's row of inputs and results turns into a column while the results would not fit
+// beside the inputs: they go under them, at the full width, rather than scroll sideways.
+void stackWhenNarrow(QBoxLayout *row, QScrollArea *results);
 
 // Greyed text under `widget` keeps 4,5:1 contrast on the window's background: an answer that
 // is out of date stays readable. Called again when the application's palette changes.

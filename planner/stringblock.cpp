@@ -7,6 +7,7 @@
 #include "resistorview.h"
 #include "results.h"
 #include "rings.h"
+#include "speech.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -99,13 +100,16 @@ void StringBlock::show(const calc::LedStringAnswer &answer, const calc::CircuitQ
     const QString exact = (answer.exactIsWhole ? QString() : QStringLiteral("\u2248 ")) +
                           qstr(report::ohmsText(answer.exactNanoOhms, report::Language::German));
     showResult(m_exact, context + QStringLiteral("Exakter Wert"), exact);
-    m_exact->setText(QStringLiteral("Exakter Wert: ") + exact);
+    m_exact->setText(QStringLiteral("Exakter Wert: ") + m_exact->text());
     // The value as shown, to the last nano-ohm: what the tab "Kombination" then looks for.
     m_exactOhms = exactOhms(answer.exactNanoOhms);
-    m_combine->setAccessibleName(
-        context + QStringLiteral("Exakten Wert %1 aus Normwerten kombinieren")
-                      .arg(qstr(report::ohmsText(answer.exactNanoOhms, report::Language::German))));
+    // In words: a speech engine reads the ohm sign as a Greek letter.
+    m_combine->setAccessibleName(qstr(report::spokenText(
+        utf8(context +
+             QStringLiteral("Exakten Wert %1 aus Normwerten kombinieren")
+                 .arg(qstr(report::ohmsText(answer.exactNanoOhms, report::Language::German)))))));
     using R = calc::Recommendation;
+    m_recommended = answer.recommended == R::Below ? 0 : answer.recommended == R::Above ? 1 : -1;
     showColumn(m_columns[0], answer.below, question, answer.recommended == R::Below, context);
     showColumn(m_columns[1], answer.above, question, answer.recommended == R::Above, context);
     for (std::size_t i = 0; i < m_warnings.size(); ++i) {
@@ -145,8 +149,30 @@ void StringBlock::showColumn(Column &c, const std::optional<calc::CircuitChoice>
         showResult(c.fields[i],
                    context + c.title + QLatin1Char(' ') + QString::fromUtf16(rowNames[i]),
                    values[i]);
+    if (recommended)
+        if (auto *value = qobject_cast<ResultLabel *>(c.fields[0]))
+            value->setSpokenName(value->spokenName() + QStringLiteral(", empfohlen"));
     c.resistor->setBands(bandPaints(bands));
-    c.resistor->setAccessibleName(context + c.title + QStringLiteral(" Farbringe"));
+    c.resistor->setAccessibleName(context + c.title + QStringLiteral(" Farbringe: ") +
+                                  (bands.empty() ? QStringLiteral("keine") : bandNames(bands)));
+}
+
+QList<QWidget *> StringBlock::focusStops() const
+{
+    QList<QWidget *> stops = {m_exact, m_combine};
+    for (const Column &c : m_columns) {
+        for (QLabel *field : c.fields)
+            stops << field;
+        stops << c.resistor;
+    }
+    for (const Warning &warning : m_warnings)
+        stops << warning.text;
+    return stops;
+}
+
+QWidget *StringBlock::headline() const
+{
+    return m_recommended >= 0 ? m_columns[std::size_t(m_recommended)].fields[0] : m_exact;
 }
 
 } // namespace planner

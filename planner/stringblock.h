@@ -31,6 +31,12 @@ public:
     void show(const calc::LedStringAnswer &answer, const calc::CircuitQuestion &question,
               bool split);
 
+    // Its results in reading order, the button among them: the exact value, each column down,
+    // the warnings.
+    QList<QWidget *> focusStops() const;
+    // The result a screen reader hears first for a new answer: the recommended value.
+    QWidget *headline() const;
+
 signals:
     // The exact value shown, in ohms, to be built from standard values.
     void combineRequested(const calc::ExactValue &ohms);
@@ -61,6 +67,7 @@ private:
     calc::ExactValue m_exactOhms;
     std::array<Column, 2> m_columns{};
     std::array<Warning, 4> m_warnings{};
+    int m_recommended = -1; // the column recommended, if any
 };
 
 } // namespace planner

@@ -722,4 +722,12 @@ std::string saveFailedText(std::string_view path, SaveProblem problem)
            "\u201C speichern: " + why;
 }
 
+std::string outOfDateText(Language language)
+{
+    return language == Language::German
+               ? "Das Ergebnis unten ist nicht aktuell: es gilt f\u00FCr die letzten lesbaren "
+                 "Eingaben."
+               : "The answer below is out of date: it holds for the last readable input.";
+}
+
 } // namespace report

@@ -37,6 +37,10 @@ std::string problemText(calc::CombineProblem problem, Language language);
 // the search stopped before some counts of parts, which ones have no answer.
 std::string combineStoppedText(const std::vector<int> &notReached, Language language);
 
+// The line under a problem while the last good answer stays shown, greyed: it is not the
+// answer to what the fields hold now.
+std::string outOfDateText(Language language);
+
 // The name of a code's form for a heading: "Farbringe", "EIA-96"; "colour bands", "EIA-96 code".
 std::string formName(calc::CodeForm form, Language language);
 

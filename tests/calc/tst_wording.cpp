@@ -3,6 +3,7 @@
 // prints them, both with the numbers of the engine's limits.
 #include "combinereport.h"
 #include "numbers.h"
+#include "speech.h"
 #include "wording.h"
 
 #include <QtTest>
@@ -503,6 +504,30 @@ void TestWording::figures_data()
         "956,5\u00a0\u2126, -0,04998 %");
     row("micro", std::string(report::siPrefix(-6)), "\u00b5");
     row("no prefix between", std::string(report::siPrefix(4)), "");
+
+    // The windows' screen and speech forms; the tables above keep their hyphen.
+    row("screen: a minus sign before a figure", report::screenText("956,5 \u2126, -0,04998 %"),
+        "956,5 \u2126, \u22120,04998 %");
+    row("screen: hyphens in words stay", report::screenText("E-Reihe LED-1 (-3)"),
+        "E-Reihe LED-1 (\u22123)");
+    row("spoken: a range and its units",
+        report::spokenText("bei \u00b1 5 %: 909,1\u00a0\u2126 \u2026 1,005\u00a0k\u2126"),
+        "bei plus minus 5 %: 909,1 Ohm bis 1,005 Kiloohm");
+    row("spoken: a dash between figures", report::spokenText("18,96 \u2013 24,59 mA"),
+        "18,96 bis 24,59 mA");
+    row("spoken: a dash inside a name", report::spokenText("Strom min\u2013max"),
+        "Strom min bis max");
+    row("spoken: a dash between words", report::spokenText("Keine Zahl \u2013 bitte 12"),
+        "Keine Zahl, bitte 12");
+    row("spoken: no value", report::spokenText("\u2013", "keine"), "keine");
+    row("spoken: nothing", report::spokenText(""), "keiner");
+    row("spoken: parallel and series",
+        report::spokenText("100 \u2126 + (2,2 k\u2126 \u2225 4,7 M\u2126)"),
+        "100 Ohm in Reihe mit (2,2 Kiloohm parallel zu 4,7 Megaohm)");
+    row("spoken: signs", report::spokenText("\u2248 -0,5 %, \u22121 m\u2126, \u2714 empfohlen"),
+        "etwa minus 0,5 %, minus 1 Milliohm, empfohlen");
+    row("spoken: a note cut short", report::spokenText("Suche l\u00e4uft \u2026"),
+        "Suche l\u00e4uft");
 }
 
 void TestWording::figures()

@@ -10,7 +10,10 @@
 #include "display.h"
 #include "networkview.h"
 #include "plannerfixture.h"
+#include "results.h"
 #include "schemacheck.h"
+#include "speech.h"
+#include "wording.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -317,7 +320,10 @@ void TestCombinePanel::refusedInput()
     QVERIFY(edit->palette().color(QPalette::Text).red() > 150);
     QLabel *hint = result(panel(), QStringLiteral("Hinweis"));
     QVERIFY(hint);
-    QCOMPARE(hint->text(), message);
+    // The problem, and that the networks shown are those of the last readable fields.
+    QCOMPARE(hint->text(),
+             message + QLatin1Char('\n') +
+                 QString::fromStdString(report::outOfDateText(report::Language::German)));
     QCOMPARE(shown->text(), before);
     QVERIFY(!shown->isEnabled());
     QVERIFY(!windowUi().copyJsonButton->isEnabled());
@@ -358,10 +364,11 @@ void TestCombinePanel::networkDrawing()
     view.setNetwork(network, parts);
     view.resize(view.sizeHint());
 
+    // In words, as a speech engine reads them.
     QCOMPARE(view.accessibleDescription(),
-             QStringLiteral("100 \u2126 in Reihe mit (220 \u2126 parallel zu 4,7 k\u2126). "
-                            "Ringe: 100 \u2126: braun schwarz braun gold; 220 \u2126: rot rot "
-                            "braun gold; 4,7 k\u2126: gelb lila rot gold"));
+             QStringLiteral("100 Ohm in Reihe mit (220 Ohm parallel zu 4,7 Kiloohm). "
+                            "Ringe: 100 Ohm: braun schwarz braun gold; 220 Ohm: rot rot "
+                            "braun gold; 4,7 Kiloohm: gelb lila rot gold"));
     const QRectF first = view.partRect(0), second = view.partRect(1), third = view.partRect(2);
     QVERIFY(first.right() <= second.left()); // in a row
     QVERIFY(second.bottom() <= third.top()); // stacked
@@ -429,7 +436,8 @@ void TestCombinePanel::networksOfTheAnswer()
             QCOMPARE(view->parts().size(), count);
             for (const planner::NetworkPart &part : view->parts()) {
                 QVERIFY(!part.bands.isEmpty());
-                QVERIFY2(view->accessibleDescription().contains(part.value),
+                QVERIFY2(view->accessibleDescription().contains(
+                             QString::fromStdString(report::spokenText(part.value.toStdString()))),
                          qPrintable(view->accessibleDescription()));
             }
         }
@@ -438,9 +446,13 @@ void TestCombinePanel::networksOfTheAnswer()
     QLabel *exact = result(panel(), QStringLiteral("2 Widerst\u00E4nde, Netzwerk 1"));
     QVERIFY(exact);
     // The whole answer is heard: the value and the worst case, not only the first line.
-    QCOMPARE(exact->accessibleName(),
-             QStringLiteral("2 Widerst\u00E4nde, Netzwerk 1: 957 \u2126, genau; "
-                            "bei \u00B1 5 %: 909,2 \u2126 \u2026 1,005 k\u2126"));
+    // The whole answer is heard in words: value, worst case, the parts and their rings.
+    const QString heard = QAccessible::queryAccessibleInterface(exact)->text(QAccessible::Name);
+    QVERIFY2(heard.startsWith(QStringLiteral(
+                 "2 Widerst\u00E4nde, Netzwerk 1: 957 Ohm, genau; "
+                 "bei plus minus 5 %: 909,2 Ohm bis 1,005 Kiloohm; aus 47 Ohm in Reihe mit 910 "
+                 "Ohm; Ringe: 47 Ohm gelb lila schwarz gold, 910 Ohm ")),
+             qPrintable(heard));
 }
 
 // Every part is drawn and described with the rings of its series' tolerance: none at 20 %,
@@ -501,7 +513,9 @@ void TestCombinePanel::figuresAsTheTable()
     for (QLabel *label : ui().resultsWidget->findChildren<QLabel *>()) {
         if (!label->accessibleName().contains(QStringLiteral("Netzwerk")))
             continue;
-        const QStringList lines = label->text().replace(QChar(0xA0), ' ').split('\n');
+        // The screen's minus sign is the table's hyphen.
+        const QStringList lines =
+            label->text().replace(QChar(0xA0), ' ').replace(QChar(0x2212), '-').split('\n');
         QCOMPARE(lines.size(), 3);
         QVERIFY2(table.contains(QStringLiteral(" = ") + lines[0] + QStringLiteral(", ")),
                  qPrintable(lines[0]));
@@ -590,7 +604,7 @@ void TestCombinePanel::tabOrder()
         for (qsizetype i = 1; i < names.size(); ++i) {
             do {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            } while (QApplication::focusWidget() == ui().resultsScroll);
+            } while (qobject_cast<planner::ResultLabel *>(QApplication::focusWidget()));
             QVERIFY2(QApplication::focusWidget()->objectName() == names[i],
                      qPrintable(QStringLiteral("after %1 came %2, not %3")
                                     .arg(names[i - 1], QApplication::focusWidget()->objectName(),

@@ -19,8 +19,10 @@
 #include "report.h"
 #include "resistorcode.h"
 #include "resistorview.h"
+#include "results.h"
 #include "schemacheck.h"
 #include "solved.h"
+#include "speech.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -69,6 +71,12 @@ QLabel *result(const QWidget *window, const QString &name)
             label->isVisibleTo(window))
             return label;
     return nullptr;
+}
+
+// A shown text as a screen reader hears it.
+QString inWords(const QString &text)
+{
+    return qstr(report::spokenText(text.toStdString()));
 }
 
 // What a screen reader reads for a widget.
@@ -383,8 +391,8 @@ void TestPlanner::tabOrder()
             // Every stop, the results included, tells a screen reader what it is.
             QVERIFY2(!accessibleText(QApplication::focusWidget(), QAccessible::Name).isEmpty(),
                      qPrintable(QApplication::focusWidget()->objectName()));
-        } while (QApplication::focusWidget() == w<QWidget>("circuitScroll") ||
-                 QApplication::focusWidget() == w<QWidget>("readingsScroll"));
+        } while (qobject_cast<planner::ResultLabel *>(QApplication::focusWidget()) ||
+                 qobject_cast<planner::ResistorView *>(QApplication::focusWidget()));
         QVERIFY2(QApplication::focusWidget()->objectName() == order[i],
                  qPrintable(
                      QStringLiteral("after %1 came %2, not %3")
@@ -542,7 +550,7 @@ void TestPlanner::refusedInput()
                             codes ? QStringLiteral("Hinweis zum Code") : QStringLiteral("Hinweis"));
     QVERIFY(status);
     QVERIFY2(status->text().contains(message), qPrintable(status->text()));
-    QVERIFY(status->accessibleName().contains(message));
+    QVERIFY(accessibleText(status, QAccessible::Name).contains(inWords(message)));
     QVERIFY2(status->text().contains(QStringLiteral("nicht aktuell")), qPrintable(status->text()));
     QVERIFY(!shown->isEnabled());
     QCOMPARE(shown->text(), before);
@@ -843,19 +851,22 @@ void TestPlanner::resultsSpeakTheirValues()
         return label ? accessibleText(label, QAccessible::Name) : QString();
     };
     const calc::LedStringAnswer &s = answer.strings[0];
+    // In words: "470 Ohm", not the sign a speech engine reads as a Greek letter.
+    const auto words = [](const std::string &text) { return qstr(report::spokenText(text)); };
     QCOMPARE(spoken(QStringLiteral("Darunter Wert")),
              QStringLiteral("Darunter Wert: ") +
-                 qstr(report::ohmsText(s.below->value.nanoOhms(), report::Language::German)));
+                 words(report::ohmsText(s.below->value.nanoOhms(), report::Language::German)));
+    QVERIFY(spoken(QStringLiteral("Darunter Wert")).endsWith(QStringLiteral(" Ohm")));
     QCOMPARE(spoken(QStringLiteral("Dar\u00FCber Nennstrom")),
              QStringLiteral("Dar\u00FCber Nennstrom: ") +
                  qstr(report::amountText(s.above->current, report::Language::German)) +
                  QStringLiteral(" mA"));
-    QCOMPARE(
-        spoken(QStringLiteral("Warnung 1")),
-        QStringLiteral("Warnung 1: ") +
-            qstr(report::warningText(s.warnings[0], answer.question, s, report::Language::German)));
+    QCOMPARE(spoken(QStringLiteral("Warnung 1")),
+             QStringLiteral("Warnung 1: ") +
+                 words(report::warningText(s.warnings[0], answer.question, s,
+                                           report::Language::German)));
     QVERIFY(spoken(QStringLiteral("Exakter Wert"))
-                .endsWith(qstr(report::ohmsText(s.exactNanoOhms, report::Language::German))));
+                .endsWith(words(report::ohmsText(s.exactNanoOhms, report::Language::German))));
     // Every result label on both tabs says what it shows.
     w<QTabWidget>("tabs")->setCurrentIndex(1);
     for (QLabel *label : m_window->findChildren<QLabel *>()) {
@@ -863,7 +874,7 @@ void TestPlanner::resultsSpeakTheirValues()
             !label->isVisibleTo(m_window.get()) || label->text().isEmpty())
             continue;
         const QString name = accessibleText(label, QAccessible::Name);
-        QVERIFY2(name.endsWith(label->text().section(QStringLiteral(": "), -1)),
+        QVERIFY2(name.endsWith(inWords(label->text().section(QStringLiteral(": "), -1))),
                  qPrintable(name + QStringLiteral(" | ") + label->text()));
     }
 
@@ -874,7 +885,8 @@ void TestPlanner::resultsSpeakTheirValues()
     w<QLineEdit>("currentEdit")->setText(QStringLiteral("10"));
     QVERIFY(spoken(QStringLiteral("Darunter Nennstrom")) != before);
     QVERIFY(spoken(QStringLiteral("Darunter Nennstrom"))
-                .endsWith(result(m_window.get(), QStringLiteral("Darunter Nennstrom"))->text()));
+                .endsWith(
+                    inWords(result(m_window.get(), QStringLiteral("Darunter Nennstrom"))->text())));
 
     // Plain text only, also for a refused field that quotes markup.
     w<QLineEdit>("supplyEdit")->setText(QStringLiteral("<b>12</b>"));
@@ -1017,18 +1029,18 @@ void TestPlanner::combineExactValue_data()
     QTest::addColumn<QString>("name"); // the button's accessible name
 
     QTest::newRow("whole value") << "20" << 0 << 0 << false << "505"
-                                 << "Exakten Wert 505 \u2126 aus Normwerten kombinieren";
+                                 << "Exakten Wert 505 Ohm aus Normwerten kombinieren";
     QTest::newRow("by its mnemonic") << "20" << 0 << 0 << true << "505"
-                                     << "Exakten Wert 505 \u2126 aus Normwerten kombinieren";
+                                     << "Exakten Wert 505 Ohm aus Normwerten kombinieren";
     QTest::newRow("rounded to the nano-ohm")
         << "7" << 0 << 0 << false << "1442,857142857"
-        << "Exakten Wert 1,442857142857 k\u2126 aus Normwerten kombinieren";
+        << "Exakten Wert 1,442857142857 Kiloohm aus Normwerten kombinieren";
     QTest::newRow("second of two string lengths")
         << "20" << 7 << 1 << false << "315"
-        << "3 LEDs je Strang, Exakten Wert 315 \u2126 aus Normwerten kombinieren";
+        << "3 LEDs je Strang, Exakten Wert 315 Ohm aus Normwerten kombinieren";
     QTest::newRow("past 64 bits of nano-ohms")
         << "0,000001" << 0 << 0 << false << "10100000000"
-        << "Exakten Wert 10,1 G\u2126 aus Normwerten kombinieren";
+        << "Exakten Wert 10,1 Gigaohm aus Normwerten kombinieren";
 }
 
 void TestPlanner::combineExactValue()
