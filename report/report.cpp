@@ -9,8 +9,6 @@
 #include "safetext.h"
 #include "wording.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -72,7 +70,11 @@ public:
             return;
         }
         auto rest = static_cast<std::uint64_t>(magnitude);
-        int lastPower = -9; // the power of ten of the last significant digit
+        int lastPower = -9;          // the power of ten of the last significant digit
+        while (rest % 10'000 == 0) { // nanos have many trailing zeros: four at a time first
+            rest /= 10'000;
+            lastPower += 4;
+        }
         while (rest % 10 == 0) {
             rest /= 10;
             ++lastPower;
@@ -600,11 +602,48 @@ std::string oneLineMessage(std::string_view text)
 
 std::string batchErrorJson(long long line, std::string_view message)
 {
-    // The message is any text: nlohmann escapes it.
-    nlohmann::ordered_json json;
-    json["line"] = line;
-    json["error"] = oneLineMessage(message);
-    return json.dump() + "\n";
+    // By hand, not through a JSON object (a line in fifty of a batch may be one): the bytes and
+    // escapes nlohmann's dump() writes. oneLineMessage() leaves no control character and only
+    // valid UTF-8, but any is escaped.
+    const std::string text = oneLineMessage(message);
+    std::string json = "{\"line\":" + std::to_string(line) + ",\"error\":\"";
+    json.reserve(json.size() + text.size() + 4);
+    for (const char c : text) {
+        switch (c) {
+        case '"':
+            json += "\\\"";
+            break;
+        case '\\':
+            json += "\\\\";
+            break;
+        case '\b':
+            json += "\\b";
+            break;
+        case '\f':
+            json += "\\f";
+            break;
+        case '\n':
+            json += "\\n";
+            break;
+        case '\r':
+            json += "\\r";
+            break;
+        case '\t':
+            json += "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                constexpr std::string_view hex = "0123456789abcdef";
+                json += "\\u00";
+                json += hex[static_cast<unsigned char>(c) >> 4];
+                json += hex[static_cast<unsigned char>(c) & 0xF];
+            } else {
+                json += c;
+            }
+        }
+    }
+    json += "\"}\n";
+    return json;
 }
 
 } // namespace report
