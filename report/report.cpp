@@ -39,10 +39,24 @@ class JsonLine
 public:
     JsonLine &key(std::string_view name)
     {
-        separate();
-        m_text += '"';
-        m_text += name;
-        m_text += "\":";
+        // One append for the comma, the quoted name and the colon: a line has dozens of keys.
+        std::array<char, 64> buffer{};
+        if (name.size() + 4 > buffer.size()) {
+            separate();
+            m_text += '"';
+            m_text += name;
+            m_text += "\":";
+        } else {
+            std::size_t size = 0;
+            if (m_comma)
+                buffer[size++] = ',';
+            buffer[size++] = '"';
+            name.copy(buffer.data() + size, name.size());
+            size += name.size();
+            buffer[size++] = '"';
+            buffer[size++] = ':';
+            m_text.append(buffer.data(), size);
+        }
         m_comma = false;
         return *this;
     }
@@ -94,34 +108,47 @@ public:
         const int fixedLength = lastPower >= 0 ? point : point > 0 ? count + 1 : 2 - point + count;
         const int scientificLength =
             count + (count > 1 ? 1 : 0) + 2 + (magnitudeOfPower >= 100 ? 3 : 2);
-        separate();
+        // Into a buffer first, appended at once: at most a sign, 15 digits, a point, an
+        // exponent or the zeros that keep the fixed form no longer than it.
+        std::array<char, 64> text{};
+        std::size_t size = 0;
+        const auto put = [&](char c) { text[size++] = c; };
         if (negative)
-            m_text += '-';
+            put('-');
         if (scientificLength < fixedLength) {
-            m_text += digit(0);
+            put(digit(0));
             if (count > 1)
-                m_text += '.';
+                put('.');
             for (int i = 1; i < count; ++i)
-                m_text += digit(i);
-            m_text += power < 0 ? "e-" : "e+";
+                put(digit(i));
+            put('e');
+            put(power < 0 ? '-' : '+');
             if (magnitudeOfPower < 10)
-                m_text += '0';
-            m_text += std::to_string(magnitudeOfPower);
-            return;
+                put('0');
+            size = static_cast<std::size_t>(
+                std::to_chars(text.data() + size, text.data() + text.size(), magnitudeOfPower).ptr -
+                text.data());
+        } else {
+            if (point <= 0) {
+                put('0');
+                put('.');
+                for (int i = 0; i < -point; ++i)
+                    put('0');
+            }
+            for (int i = 0; i < count; ++i) {
+                if (i == point && point > 0)
+                    put('.');
+                put(digit(i));
+            }
+            if (lastPower >= 0) {
+                for (int i = 0; i < lastPower; ++i)
+                    put('0');
+                put('.');
+                put('0');
+            }
         }
-        if (point <= 0) {
-            m_text += "0.";
-            m_text.append(static_cast<std::size_t>(-point), '0');
-        }
-        for (int i = 0; i < count; ++i) {
-            if (i == point && point > 0)
-                m_text += '.';
-            m_text += digit(i);
-        }
-        if (lastPower >= 0) {
-            m_text.append(static_cast<std::size_t>(lastPower), '0');
-            m_text += ".0";
-        }
+        separate();
+        m_text.append(text.data(), size);
     }
     void integer(long long value)
     {
