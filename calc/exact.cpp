@@ -94,7 +94,10 @@ std::optional<Amount> smallAmount(std::uint64_t numerator, std::uint64_t denomin
         const Wide dividend = shift >= 0 ? Wide{numerator} * powersOfTen[shift] : numerator;
         const Wide divisor =
             shift >= 0 ? Wide{denominator} : Wide{denominator} * powersOfTen[-shift];
-        Wide digits = dividend / divisor;
+        // Most fit 64 bits, where a division is one instruction rather than a call.
+        const bool narrow = (dividend >> 64) == 0 && (divisor >> 64) == 0;
+        const auto low = [](Wide value) { return static_cast<std::uint64_t>(value); };
+        Wide digits = narrow ? low(dividend) / low(divisor) : dividend / divisor;
         if (digits >= 10000) {
             --places;
             continue;
@@ -104,7 +107,8 @@ std::optional<Amount> smallAmount(std::uint64_t numerator, std::uint64_t denomin
             continue;
         }
         // Halves away from zero.
-        if (2 * (dividend % divisor) >= divisor)
+        const Wide remainder = narrow ? low(dividend) % low(divisor) : dividend % divisor;
+        if (2 * remainder >= divisor)
             ++digits;
         amount.digits = static_cast<std::int64_t>(digits);
         amount.exponent = -places;
