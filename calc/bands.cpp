@@ -32,6 +32,7 @@ std::optional<Band> toleranceBand(ESeries series)
 std::vector<Band> bandsOf(ESeries series, StandardValue value)
 {
     std::vector<Band> bands;
+    bands.reserve(6); // the most rings a resistor has: one allocation
     const std::string digits = std::to_string(value.mantissa);
     for (const char digit : digits)
         bands.push_back(static_cast<Band>(digit - '0'));

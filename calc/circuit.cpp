@@ -116,6 +116,11 @@ public:
     // Runs one reader; true when its field was read.
     template <typename Reader> bool operator()(Reader &&reader) const
     {
+        if (!m_problems) {
+            // The problem leaves the whole question: one throw, not a catch and a rethrow.
+            reader();
+            return true;
+        }
         try {
             reader();
             return true;

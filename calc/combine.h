@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <stop_token>
 #include <string>
 #include <string_view>
@@ -215,14 +216,20 @@ struct CombineReading
     ExactValue lowest, highest;        // the range the parts were drawn from
 };
 
-// Reads the texts by ledcalc-cli combine's rules (the window's fields take the same), or the
-// first problem: target, series with stock, current with voltage, range, parts, top, then the
-// stock (at most limits::combineStockFileBytes, lines of limits::combineStockLineBytes) or the
-// series, tolerance, time limit, current, voltage. Ranges:
-// parts 1 ... limits::combineHighestParts, top 1 ... limits::combineHighestTop, tolerance
-// 0 <= t < limits::tolerancePercentBelow, time limit above 0 and at most
+// Reads the texts by ledcalc-cli combine's rules (the window's fields take the same): the
+// question, or every problem in the order of CombineField, at most one for each field. A field
+// with a problem is not checked against the others (no value is looked for in a range with a
+// refused end), nor is a field in `refused`, which the caller refused itself (an option given
+// empty, a stock file it cannot read). A voltage beside a current is not read. The stock is at
+// most limits::combineStockFileBytes, lines of limits::combineStockLineBytes. Ranges: parts 1
+// to limits::combineHighestParts, top 1 to limits::combineHighestTop, tolerance 0 <= t <
+// limits::tolerancePercentBelow, time limit above 0 and at most
 // limits::combineLongestTimeLimitSeconds, current above 0 and at most
 // limits::highestCurrentMilliamps, voltage above 0.
+std::variant<CombineReading, std::vector<CombineTextProblem>>
+readCombineTexts(const CombineTexts &texts, std::span<const CombineField> refused = {});
+
+// readCombineTexts() with its first problem only.
 std::variant<CombineReading, CombineTextProblem> readCombineQuestion(const CombineTexts &texts);
 
 // Line `number` (1-based) of a list, without its comment and the blanks around it.

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -166,164 +167,218 @@ CombineTextProblem noValueInRange(const ExactValue &lowest, const ExactValue &hi
     return problem;
 }
 
-} // namespace
-
-std::variant<CombineReading, CombineTextProblem> readCombineQuestion(const CombineTexts &t)
+// A stock's values in the order listed, or its first problem.
+std::variant<std::vector<ExactValue>, CombineTextProblem> readStock(std::string_view text)
 {
     using F = CombineField;
-    CombineReading reading;
+    // Editors that write a byte order mark put it before the first line.
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
+    if (text.size() > std::size_t(limits::combineStockFileBytes))
+        return textProblem(F::Stock, TextKind::StockTooLarge, {});
+    // Each line bounded, so that a message quotes no page of text.
+    int number = 1;
+    for (std::size_t start = 0; start <= text.size(); ++number) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        if (end - start > std::size_t(limits::combineStockLineBytes)) {
+            CombineTextProblem problem = textProblem(F::Stock, TextKind::LineTooLong, {});
+            problem.line = number;
+            return problem;
+        }
+        start = end + 1;
+    }
+    auto list = readValueList(text);
+    if (const auto *problem = std::get_if<ValueListProblem>(&list)) {
+        // The line read on its own tells a zero from a text that is no value.
+        auto read = typedResistance(F::Stock, valueListLine(text, problem->line), problem->line);
+        if (auto *found = std::get_if<CombineTextProblem>(&read))
+            return std::move(*found);
+        CombineTextProblem other =
+            textProblem(F::Stock, TextKind::NoResistance, valueListLine(text, problem->line));
+        other.code = problem->problem;
+        other.line = problem->line;
+        return other;
+    }
+    auto &listed = std::get<std::vector<ExactValue>>(list);
+    if (listed.empty())
+        return textProblem(F::Stock, TextKind::NoValue, {});
+    return std::move(listed);
+}
+
+// The stock's values within the range. A list's own values are the range unless an end is
+// given: the defaults of a series would drop a drawer's 0,47 ohms unasked.
+void pickFromStock(const std::vector<ExactValue> &listed, const CombineTexts &t,
+                   CombineReading &reading, std::vector<CombineTextProblem> &problems)
+{
+    const auto order = [](const ExactValue &a, const ExactValue &b) {
+        return compareValues(a, b) < 0;
+    };
+    if (t.lowest.empty())
+        reading.lowest = *std::min_element(listed.begin(), listed.end(), order);
+    if (t.highest.empty())
+        reading.highest = *std::max_element(listed.begin(), listed.end(), order);
+    for (const ExactValue &value : listed) {
+        if (compareValues(value, reading.lowest) >= 0 && compareValues(value, reading.highest) <= 0)
+            reading.question.values.push_back(value);
+    }
+    if (reading.question.values.empty())
+        problems.push_back(noValueInRange(reading.lowest, reading.highest));
+}
+
+// Reads the texts into `reading`, every problem into `problems` in the order found. A field
+// with a problem keeps its default and is not checked against the others, nor is a field the
+// caller refused.
+void readTexts(const CombineTexts &t, std::span<const CombineField> refused,
+               CombineReading &reading, std::vector<CombineTextProblem> &problems)
+{
+    using F = CombineField;
+    const auto isRefused = [refused](CombineField field) {
+        return std::find(refused.begin(), refused.end(), field) != refused.end();
+    };
+    const auto fails = [&problems](CombineTextProblem problem) {
+        problems.push_back(std::move(problem));
+        return false;
+    };
     CombineQuestion &q = reading.question;
-    if (t.target.empty())
-        return textProblem(F::Target, TextKind::Missing, {});
-    {
+    if (t.target.empty()) {
+        if (!isRefused(F::Target))
+            fails(textProblem(F::Target, TextKind::Missing, {}));
+    } else {
         auto read = typedResistance(F::Target, t.target);
         if (auto *problem = std::get_if<CombineTextProblem>(&read))
-            return *problem;
-        q.target = std::get<ExactValue>(read);
+            fails(std::move(*problem));
+        else
+            q.target = std::get<ExactValue>(read);
         if (compareValues(q.target, ExactValue{limits::combineHighestTargetOhms, 0}) > 0)
-            return textProblem(F::Target, TextKind::TargetTooHigh, t.target);
+            fails(textProblem(F::Target, TextKind::TargetTooHigh, t.target));
     }
-    if (!t.series.empty() && t.stock)
-        return textProblem(F::Stock, TextKind::BothGiven, {});
-    if (!t.current.empty() && !t.voltage.empty())
-        return textProblem(F::Voltage, TextKind::BothGiven, {});
+    const bool seriesAndStock = !t.series.empty() && t.stock;
+    if (seriesAndStock)
+        fails(textProblem(F::Stock, TextKind::BothGiven, {}));
+    const bool currentAndVoltage = !t.current.empty() && !t.voltage.empty();
+    if (currentAndVoltage)
+        fails(textProblem(F::Voltage, TextKind::BothGiven, {}));
 
+    // The range, unless an end of it was refused: then no value is looked for in it.
     reading.lowest = {limits::combineDefaultLowestOhms, 0};
     reading.highest = {limits::combineDefaultHighestOhms, 0};
+    bool rangeRead = !isRefused(F::Lowest) && !isRefused(F::Highest);
     for (auto [text, field, value] : {std::tuple{&t.lowest, F::Lowest, &reading.lowest},
                                       std::tuple{&t.highest, F::Highest, &reading.highest}}) {
         if (text->empty())
             continue;
         auto read = typedResistance(field, *text);
         if (auto *problem = std::get_if<CombineTextProblem>(&read))
-            return *problem;
-        *value = std::get<ExactValue>(read);
+            rangeRead = fails(std::move(*problem));
+        else
+            *value = std::get<ExactValue>(read);
     }
     // With one end left out, a range that holds nothing is named as such below.
-    if (!t.lowest.empty() && !t.highest.empty() &&
+    if (rangeRead && !t.lowest.empty() && !t.highest.empty() &&
         compareValues(reading.lowest, reading.highest) > 0)
-        return textProblem(F::Lowest, TextKind::MinAboveMax, t.lowest);
-    if (!t.parts.empty()) {
-        const auto read = readWholeNumber(t.parts, 1, limits::combineHighestParts);
-        if (!read)
-            return textProblem(F::Parts, TextKind::OutOfRange, t.parts);
-        q.maxParts = *read;
-    }
-    if (!t.top.empty()) {
-        const auto read = readWholeNumber(t.top, 1, limits::combineHighestTop);
-        if (!read)
-            return textProblem(F::Top, TextKind::OutOfRange, t.top);
-        q.top = *read;
+        rangeRead = fails(textProblem(F::Lowest, TextKind::MinAboveMax, t.lowest));
+    for (auto [text, field, value, highest] :
+         {std::tuple{&t.parts, F::Parts, &q.maxParts, limits::combineHighestParts},
+          std::tuple{&t.top, F::Top, &q.top, limits::combineHighestTop}}) {
+        if (text->empty())
+            continue;
+        if (const auto read = readWholeNumber(*text, 1, highest))
+            *value = *read;
+        else
+            fails(textProblem(field, TextKind::OutOfRange, *text));
     }
 
-    if (t.stock) {
-        std::string_view text = *t.stock;
-        // Editors that write a byte order mark put it before the first line.
-        if (text.starts_with("\xEF\xBB\xBF"))
-            text.remove_prefix(3);
-        if (text.size() > std::size_t(limits::combineStockFileBytes))
-            return textProblem(F::Stock, TextKind::StockTooLarge, {});
-        // Each line bounded, so that a message quotes no page of text.
-        int number = 1;
-        for (std::size_t start = 0; start <= text.size(); ++number) {
-            const std::size_t end = std::min(text.find('\n', start), text.size());
-            if (end - start > std::size_t(limits::combineStockLineBytes)) {
-                CombineTextProblem problem = textProblem(F::Stock, TextKind::LineTooLong, {});
-                problem.line = number;
-                return problem;
-            }
-            start = end + 1;
-        }
-        const auto list = readValueList(text);
-        if (const auto *problem = std::get_if<ValueListProblem>(&list)) {
-            // The line read on its own tells a zero from a text that is no value.
-            auto read =
-                typedResistance(F::Stock, valueListLine(text, problem->line), problem->line);
-            if (auto *found = std::get_if<CombineTextProblem>(&read))
-                return *found;
-            CombineTextProblem other =
-                textProblem(F::Stock, TextKind::NoResistance, valueListLine(text, problem->line));
-            other.code = problem->problem;
-            other.line = problem->line;
-            return other;
-        }
-        // A list's own values are the range unless an end is given: the defaults of a series
-        // would drop a drawer's 0,47 ohms unasked.
-        const auto &listed = std::get<std::vector<ExactValue>>(list);
-        if (listed.empty())
-            return textProblem(F::Stock, TextKind::NoValue, {});
-        const auto order = [](const ExactValue &a, const ExactValue &b) {
-            return compareValues(a, b) < 0;
-        };
-        if (t.lowest.empty())
-            reading.lowest = *std::min_element(listed.begin(), listed.end(), order);
-        if (t.highest.empty())
-            reading.highest = *std::max_element(listed.begin(), listed.end(), order);
-        for (const ExactValue &value : listed) {
-            if (compareValues(value, reading.lowest) >= 0 &&
-                compareValues(value, reading.highest) <= 0)
-                q.values.push_back(value);
-        }
-        if (q.values.empty())
-            return noValueInRange(reading.lowest, reading.highest);
-        q.tolerance = std::int64_t{limits::combineStockTolerancePercent} * nanosPerUnit;
-    } else {
-        ValueSeries chosen = ValueSeries::E24;
-        if (!t.series.empty()) {
-            const auto named = valueSeriesByName(t.series);
-            if (!named)
-                return textProblem(F::Series, TextKind::UnknownName, t.series);
+    // A series' name is checked even beside a stock.
+    ValueSeries chosen = ValueSeries::E24;
+    bool seriesRead = !isRefused(F::Series);
+    if (!t.series.empty()) {
+        if (const auto named = valueSeriesByName(t.series))
             chosen = *named;
+        else
+            seriesRead = fails(textProblem(F::Series, TextKind::UnknownName, t.series));
+    }
+    if (t.stock) {
+        q.tolerance = std::int64_t{limits::combineStockTolerancePercent} * nanosPerUnit;
+        if (!seriesAndStock && !isRefused(F::Stock)) {
+            const auto listed = readStock(*t.stock);
+            if (const auto *problem = std::get_if<CombineTextProblem>(&listed))
+                fails(*problem);
+            else if (rangeRead)
+                pickFromStock(std::get<std::vector<ExactValue>>(listed), t, reading, problems);
         }
+    } else {
         reading.series = chosen;
-        q.values = seriesValues(chosen, reading.lowest, reading.highest);
-        if (q.values.empty())
-            return noValueInRange(reading.lowest, reading.highest);
         q.tolerance = valueSeriesTolerance(chosen);
+        if (seriesRead && rangeRead) {
+            q.values = seriesValues(chosen, reading.lowest, reading.highest);
+            if (q.values.empty())
+                fails(noValueInRange(reading.lowest, reading.highest));
+        }
     }
 
-    const auto decimalIn =
-        [](CombineField field, const std::string &text, std::string_view unit, std::int64_t above,
-           std::int64_t atMost,
-           bool includeLowest) -> std::variant<std::int64_t, CombineTextProblem> {
+    const auto decimalIn = [&](CombineField field, const std::string &text, std::string_view unit,
+                               std::int64_t above, std::int64_t atMost,
+                               bool includeLowest) -> std::optional<std::int64_t> {
         auto read = typedDecimal(field, text, unit);
-        if (auto *problem = std::get_if<CombineTextProblem>(&read))
-            return *problem;
+        if (auto *problem = std::get_if<CombineTextProblem>(&read)) {
+            fails(std::move(*problem));
+            return std::nullopt;
+        }
         const std::int64_t value = std::get<std::int64_t>(read);
-        if ((includeLowest ? value < above : value <= above) || value > atMost)
-            return textProblem(field, TextKind::OutOfRange, text);
+        if ((includeLowest ? value < above : value <= above) || value > atMost) {
+            fails(textProblem(field, TextKind::OutOfRange, text));
+            return std::nullopt;
+        }
         return value;
     };
     constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
     if (!t.tolerance.empty()) {
-        auto read = decimalIn(F::Tolerance, t.tolerance, "%", 0,
-                              std::int64_t{limits::tolerancePercentBelow} * nanosPerUnit - 1, true);
-        if (auto *problem = std::get_if<CombineTextProblem>(&read))
-            return *problem;
-        q.tolerance = std::get<std::int64_t>(read);
+        if (const auto read =
+                decimalIn(F::Tolerance, t.tolerance, "%", 0,
+                          std::int64_t{limits::tolerancePercentBelow} * nanosPerUnit - 1, true))
+            q.tolerance = *read;
     }
     if (!t.timeLimit.empty()) {
-        auto read =
-            decimalIn(F::TimeLimit, t.timeLimit, "s", 0,
-                      std::int64_t{limits::combineLongestTimeLimitSeconds} * nanosPerUnit, false);
-        if (auto *problem = std::get_if<CombineTextProblem>(&read))
-            return *problem;
-        q.timeLimit = std::chrono::nanoseconds(std::get<std::int64_t>(read));
+        if (const auto read = decimalIn(
+                F::TimeLimit, t.timeLimit, "s", 0,
+                std::int64_t{limits::combineLongestTimeLimitSeconds} * nanosPerUnit, false))
+            q.timeLimit = std::chrono::nanoseconds(*read);
     }
     if (!t.current.empty()) {
-        auto read = decimalIn(F::Current, t.current, "mA", 0,
-                              std::int64_t{limits::highestCurrentMilliamps} * nanosPerUnit, false);
-        if (auto *problem = std::get_if<CombineTextProblem>(&read))
-            return *problem;
-        q.drive = CombineDrive{CombineDrive::Kind::Current, std::get<std::int64_t>(read)};
+        if (const auto read =
+                decimalIn(F::Current, t.current, "mA", 0,
+                          std::int64_t{limits::highestCurrentMilliamps} * nanosPerUnit, false))
+            q.drive = CombineDrive{CombineDrive::Kind::Current, *read};
     }
-    if (!t.voltage.empty()) {
-        auto read = decimalIn(F::Voltage, t.voltage, "V", 0, most, false);
-        if (auto *problem = std::get_if<CombineTextProblem>(&read))
-            return *problem;
-        q.drive = CombineDrive{CombineDrive::Kind::Voltage, std::get<std::int64_t>(read)};
+    // With a current as well, the voltage is not read: one problem names both.
+    if (!t.voltage.empty() && !currentAndVoltage) {
+        if (const auto read = decimalIn(F::Voltage, t.voltage, "V", 0, most, false))
+            q.drive = CombineDrive{CombineDrive::Kind::Voltage, *read};
     }
-    return reading;
+}
+
+} // namespace
+
+std::variant<CombineReading, std::vector<CombineTextProblem>>
+readCombineTexts(const CombineTexts &texts, std::span<const CombineField> refused)
+{
+    CombineReading reading;
+    std::vector<CombineTextProblem> problems;
+    readTexts(texts, refused, reading, problems);
+    if (problems.empty())
+        return reading;
+    std::stable_sort(
+        problems.begin(), problems.end(),
+        [](const CombineTextProblem &a, const CombineTextProblem &b) { return a.field < b.field; });
+    return problems;
+}
+
+std::variant<CombineReading, CombineTextProblem> readCombineQuestion(const CombineTexts &texts)
+{
+    auto read = readCombineTexts(texts);
+    if (auto *problems = std::get_if<std::vector<CombineTextProblem>>(&read))
+        return std::move(problems->front());
+    return std::get<CombineReading>(std::move(read));
 }
 
 } // namespace calc

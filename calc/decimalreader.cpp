@@ -10,13 +10,16 @@ namespace calc {
 
 namespace {
 
+// By hand: find_first_not_of(" \t") asks memchr once for every character, and batches read
+// many short fields.
 std::string_view trimmed(std::string_view text)
 {
-    constexpr std::string_view blanks = " \t";
-    const std::size_t start = text.find_first_not_of(blanks);
-    if (start == std::string_view::npos)
-        return {};
-    return text.substr(start, text.find_last_not_of(blanks) - start + 1);
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
 }
 
 } // namespace
@@ -47,7 +50,11 @@ DecimalReading readDecimal(std::string_view text)
         ++i;
     std::string_view whole;
     std::string_view fraction;
-    const std::size_t separator = text.find_first_of(",.", i);
+    std::size_t separator = i;
+    while (separator < text.size() && text[separator] != ',' && text[separator] != '.')
+        ++separator;
+    if (separator == text.size())
+        separator = std::string_view::npos;
     whole = text.substr(i, separator == std::string_view::npos ? text.npos : separator - i);
     if (separator != std::string_view::npos)
         fraction = text.substr(separator + 1);

@@ -62,6 +62,23 @@ mpz_class fromUnsigned(std::uint64_t value)
     return result;
 }
 
+// floor(log10(value)) for value > 0, or one off next to a power of ten, from the binary
+// exponent and a table instead of log10: the callers settle the last digit exactly.
+int decimalExponent(double value)
+{
+    constexpr std::array<double, 23> powers = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    // log10(2) x the binary exponent is floor(log10(value)) or one below it.
+    const int estimate = static_cast<int>(std::floor(std::ilogb(value) * 0.30102999566398119521));
+    const int next = estimate + 1;
+    if (next >= 0 && next < static_cast<int>(powers.size()))
+        return value >= powers[static_cast<std::size_t>(next)] ? next : estimate;
+    if (next < 0 && -next < static_cast<int>(powers.size()))
+        return value * powers[static_cast<std::size_t>(-next)] >= 1 ? next : estimate;
+    return static_cast<int>(std::floor(std::log10(value)));
+}
+
 // Four significant digits of numerator / denominator x 10^exponent within 128 bits, when the
 // power of ten allows; the estimate of places comes from the nearest double.
 std::optional<Amount> smallAmount(std::uint64_t numerator, std::uint64_t denominator, int exponent,
@@ -69,7 +86,7 @@ std::optional<Amount> smallAmount(std::uint64_t numerator, std::uint64_t denomin
 {
     Amount amount;
     amount.nearest = nearest;
-    int places = 3 - static_cast<int>(std::floor(std::log10(nearest)));
+    int places = 3 - decimalExponent(nearest);
     for (int attempt = 0; attempt < 2; ++attempt) {
         const int shift = exponent + places;
         if (shift > 19 || shift < -19)
@@ -77,7 +94,10 @@ std::optional<Amount> smallAmount(std::uint64_t numerator, std::uint64_t denomin
         const Wide dividend = shift >= 0 ? Wide{numerator} * powersOfTen[shift] : numerator;
         const Wide divisor =
             shift >= 0 ? Wide{denominator} : Wide{denominator} * powersOfTen[-shift];
-        Wide digits = dividend / divisor;
+        // Most fit 64 bits, where a division is one instruction rather than a call.
+        const bool narrow = (dividend >> 64) == 0 && (divisor >> 64) == 0;
+        const auto low = [](Wide value) { return static_cast<std::uint64_t>(value); };
+        Wide digits = narrow ? low(dividend) / low(divisor) : dividend / divisor;
         if (digits >= 10000) {
             --places;
             continue;
@@ -87,7 +107,8 @@ std::optional<Amount> smallAmount(std::uint64_t numerator, std::uint64_t denomin
             continue;
         }
         // Halves away from zero.
-        if (2 * (dividend % divisor) >= divisor)
+        const Wide remainder = narrow ? low(dividend) % low(divisor) : dividend % divisor;
+        if (2 * remainder >= divisor)
             ++digits;
         amount.digits = static_cast<std::int64_t>(digits);
         amount.exponent = -places;
@@ -190,7 +211,12 @@ Quotient &Quotient::over(std::uint64_t factor)
 
 void Quotient::multiply(std::uint64_t &small, mpz_class &big, std::uint64_t factor, int step)
 {
-    // Trailing zeros go to the power of ten: nanovolts and nano-ohms have many.
+    // Trailing zeros go to the power of ten: nanovolts and nano-ohms have many, so they go
+    // four at a time first.
+    while (factor % 10'000 == 0) {
+        factor /= 10'000;
+        m_exponent += 4 * step;
+    }
     while (factor % 10 == 0) {
         factor /= 10;
         m_exponent += step;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 // Exact decimal quantities: whole multiples of 10^-9 of their unit, so that 5 V, 2 V and 15 mA
@@ -19,12 +21,16 @@ using NanoPercent = std::int64_t;
 using NanoOhms = Nanos;
 
 // 10^exponent for 0 <= exponent <= 38.
+// A table, not a loop of 128-bit products: every standard value's nano-ohms take one.
+inline constexpr std::array<Nanos, 39> tenToTheTable = [] {
+    std::array<Nanos, 39> powers{1};
+    for (std::size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
 constexpr Nanos tenToThe(int exponent)
 {
-    Nanos value = 1;
-    for (int i = 0; i < exponent; ++i)
-        value *= 10;
-    return value;
+    return tenToTheTable[static_cast<std::size_t>(exponent)];
 }
 
 } // namespace calc

@@ -12,7 +12,29 @@ namespace batch {
 
 namespace {
 
-constexpr std::string_view blanks = " \t";
+// Blanks by hand, not find_first_of(" \t"): that asks memchr once for every character.
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// The text from its first character that is not a blank on.
+std::string_view skipBlanks(std::string_view text)
+{
+    std::size_t start = 0;
+    while (start < text.size() && isBlank(text[start]))
+        ++start;
+    return text.substr(start);
+}
+
+// The first word of a text that starts with one: up to the next blank or the end.
+std::string_view firstWord(std::string_view text)
+{
+    std::size_t end = 0;
+    while (end < text.size() && !isBlank(text[end]))
+        ++end;
+    return text.substr(0, end);
+}
 
 // The words of a batch line, separated by blanks, in reverse order as CLI11 takes them.
 std::vector<std::string> reversedWords(std::string_view line)
@@ -20,10 +42,10 @@ std::vector<std::string> reversedWords(std::string_view line)
     std::vector<std::string> words;
     std::size_t i = line.size();
     while (i > 0) {
-        while (i > 0 && (line[i - 1] == ' ' || line[i - 1] == '\t'))
+        while (i > 0 && isBlank(line[i - 1]))
             --i;
         const std::size_t end = i;
-        while (i > 0 && line[i - 1] != ' ' && line[i - 1] != '\t')
+        while (i > 0 && !isBlank(line[i - 1]))
             --i;
         if (end > i)
             words.emplace_back(line.substr(i, end - i));
@@ -124,11 +146,10 @@ bool readCommonLine(std::string_view line, Options &options)
     std::size_t positional = 0;
     constexpr std::array<std::size_t, 2> positionals = {0, 1}; // SUPPLY, FORWARD in the table
     while (true) {
-        const std::size_t start = line.find_first_not_of(blanks);
-        if (start == std::string_view::npos)
+        line = skipBlanks(line);
+        if (line.empty())
             return true;
-        line.remove_prefix(start);
-        const std::string_view word = line.substr(0, line.find_first_of(blanks));
+        const std::string_view word = firstWord(line);
         line.remove_prefix(word.size());
         if (!word.starts_with('-')) {
             if (positional == positionals.size())
@@ -146,12 +167,11 @@ bool readCommonLine(std::string_view line, Options &options)
         if (named == names.end())
             return false;
         const std::size_t index = named->second;
-        const std::size_t valueStart = line.find_first_not_of(blanks);
-        if (given[index] || valueStart == std::string_view::npos || line[valueStart] == '-')
+        line = skipBlanks(line);
+        if (given[index] || line.empty() || line.front() == '-')
             return false;
         given[index] = true;
-        line.remove_prefix(valueStart);
-        const std::string_view value = line.substr(0, line.find_first_of(blanks));
+        const std::string_view value = firstWord(line);
         line.remove_prefix(value.size());
         options.texts.*questionOptions[index].text = value;
     }
@@ -223,10 +243,10 @@ void LineReader::consume(std::string_view part)
     }
     if (m_state == State::Blank) {
         // A "\r" among leading blanks is the line end of a blank line, or nothing.
-        const std::size_t first = part.find_first_not_of(" \t\r");
-        if (first == std::string_view::npos)
+        while (!part.empty() && (isBlank(part.front()) || part.front() == '\r'))
+            part.remove_prefix(1);
+        if (part.empty())
             return;
-        part.remove_prefix(first);
         m_state = part.front() == '#' ? State::Comment : State::Question;
     }
     if (m_state == State::Question && m_text.size() <= maxLineBytes) {

@@ -14,10 +14,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -164,21 +167,25 @@ int runCombineCommand(int argc, char **argv)
     texts.timeLimit = timeLimit;
     texts.current = current;
     texts.voltage = voltage;
+    // Every problem at once, one line each in the order of the fields: those found here (an
+    // option given empty, a stock file that cannot be read) and the reader's.
+    using F = calc::CombineField;
+    std::vector<std::pair<F, std::string>> problems;
+    std::vector<F> refused;
     if (given("--stock")) {
         // Refused together with a series before the file is touched.
-        if (given("--series"))
-            texts.stock = std::string();
-        else {
-            std::string text;
-            if (const std::string problem = readStockFile(stock, text); !problem.empty())
-                return fail(problem);
-            texts.stock = std::move(text);
+        std::string text;
+        if (series.empty()) {
+            if (const std::string problem = readStockFile(stock, text); !problem.empty()) {
+                problems.emplace_back(F::Stock, problem);
+                refused.push_back(F::Stock);
+            }
         }
+        texts.stock = std::move(text);
     }
     // An option given an empty value is refused as the circuit command refuses one: empty
     // texts stand for options not given.
     {
-        using F = calc::CombineField;
         using K = calc::CombineTextProblemKind;
         const std::array<std::tuple<const char *, F, K>, 9> options = {{
             {"--series", F::Series, K::UnknownName},
@@ -199,12 +206,25 @@ int runCombineCommand(int argc, char **argv)
             problem.field = field;
             problem.kind = kind;
             problem.code.kind = calc::CodeProblem::Kind::Empty;
-            return fail(report::problemText(problem, texts, report::Language::English, stock));
+            problems.emplace_back(
+                field, report::problemText(problem, texts, report::Language::English, stock));
+            refused.push_back(field);
         }
     }
-    const auto read = calc::readCombineQuestion(texts);
-    if (const auto *problem = std::get_if<calc::CombineTextProblem>(&read))
-        return fail(report::problemText(*problem, texts, report::Language::English, stock));
+    const auto read = calc::readCombineTexts(texts, refused);
+    if (const auto *found = std::get_if<std::vector<calc::CombineTextProblem>>(&read)) {
+        for (const calc::CombineTextProblem &problem : *found)
+            problems.emplace_back(
+                problem.field,
+                report::problemText(problem, texts, report::Language::English, stock));
+    }
+    if (!problems.empty()) {
+        std::stable_sort(problems.begin(), problems.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        for (const auto &problem : problems)
+            fail(problem.second);
+        return usageError;
+    }
     const auto &reading = std::get<calc::CombineReading>(read);
     const report::CombineSetting setting = report::combineSetting(reading, target);
     const calc::CombineQuestion &question = reading.question;

@@ -283,12 +283,30 @@ void CombinePanel::start()
                                           m_ui->combineToleranceEdit, m_ui->combineCurrentEdit})
         markField(field, QString());
     const calc::CombineTexts texts = this->texts();
-    const auto read = calc::readCombineQuestion(texts);
-    if (const auto *problem = std::get_if<calc::CombineTextProblem>(&read)) {
+    const auto read = calc::readCombineTexts(texts);
+    if (const auto *problems = std::get_if<std::vector<calc::CombineTextProblem>>(&read)) {
         m_running = false;
         m_busyMark->stop();
-        showProblem(fieldWidget(problem->field),
-                    qstr(report::problemText(*problem, texts, report::Language::German)));
+        // Every field that cannot be read at once, as on the Schaltung tab; with several, each
+        // line of the note names its field.
+        std::vector<std::pair<QWidget *, QStringList>> marks;
+        QStringList lines;
+        for (const calc::CombineTextProblem &problem : *problems) {
+            QWidget *field = fieldWidget(problem.field);
+            const QString text =
+                qstr(report::problemText(problem, texts, report::Language::German));
+            const auto mark = std::find_if(marks.begin(), marks.end(),
+                                           [field](const auto &m) { return m.first == field; });
+            if (mark == marks.end())
+                marks.emplace_back(field, QStringList{text});
+            else
+                mark->second << text;
+            lines << (problems->size() > 1 ? field->accessibleName() + QStringLiteral(": ") + text
+                                           : text);
+        }
+        for (const auto &[field, own] : marks)
+            markField(field, own.join(QLatin1Char('\n')));
+        showProblem(lines.join(QLatin1Char('\n')));
         emit searched();
         return;
     }
@@ -322,8 +340,9 @@ void CombinePanel::finished(const Result &result)
     m_busyMark->stop();
     showResult(m_note, QString(), QString());
     if (auto *problem = std::get_if<calc::CombineProblem>(&result)) {
-        showProblem(fieldWidget(engineField(*problem, !m_answered.series)),
-                    qstr(report::problemText(*problem, report::Language::German)));
+        const QString message = qstr(report::problemText(*problem, report::Language::German));
+        markField(fieldWidget(engineField(*problem, !m_answered.series)), message);
+        showProblem(message);
     } else {
         m_answer = std::get<calc::CombineAnswer>(result);
         showAnswer();
@@ -338,9 +357,8 @@ void CombinePanel::markOutOfDate(bool outOfDate)
             w->setEnabled(!outOfDate);
 }
 
-void CombinePanel::showProblem(QWidget *field, const QString &message)
+void CombinePanel::showProblem(const QString &message)
 {
-    markField(field, message);
     // The last good answer stays, greyed, and says so.
     showResult(m_status, QString(),
                m_answer ? message + QLatin1Char('\n') +

@@ -63,7 +63,8 @@ private:
     void sourceChanged();
     void start();
     void finished(const Result &result);
-    void showProblem(QWidget *field, const QString &message);
+    // The note under the fields, which are marked already; the answer shown goes grey.
+    void showProblem(const QString &message);
     void showAnswer();
     void markOutOfDate(bool outOfDate);
     void orderResults();

@@ -10,8 +10,6 @@
 #include "supplyclass.h"
 #include "wording.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -43,10 +41,24 @@ class JsonLine
 public:
     JsonLine &key(std::string_view name)
     {
-        separate();
-        m_text += '"';
-        m_text += name;
-        m_text += "\":";
+        // One append for the comma, the quoted name and the colon: a line has dozens of keys.
+        std::array<char, 64> buffer{};
+        if (name.size() + 4 > buffer.size()) {
+            separate();
+            m_text += '"';
+            m_text += name;
+            m_text += "\":";
+        } else {
+            std::size_t size = 0;
+            if (m_comma)
+                buffer[size++] = ',';
+            buffer[size++] = '"';
+            name.copy(buffer.data() + size, name.size());
+            size += name.size();
+            buffer[size++] = '"';
+            buffer[size++] = ':';
+            m_text.append(buffer.data(), size);
+        }
         m_comma = false;
         return *this;
     }
@@ -74,7 +86,11 @@ public:
             return;
         }
         auto rest = static_cast<std::uint64_t>(magnitude);
-        int lastPower = -9; // the power of ten of the last significant digit
+        int lastPower = -9;          // the power of ten of the last significant digit
+        while (rest % 10'000 == 0) { // nanos have many trailing zeros: four at a time first
+            rest /= 10'000;
+            lastPower += 4;
+        }
         while (rest % 10 == 0) {
             rest /= 10;
             ++lastPower;
@@ -94,34 +110,47 @@ public:
         const int fixedLength = lastPower >= 0 ? point : point > 0 ? count + 1 : 2 - point + count;
         const int scientificLength =
             count + (count > 1 ? 1 : 0) + 2 + (magnitudeOfPower >= 100 ? 3 : 2);
-        separate();
+        // Into a buffer first, appended at once: at most a sign, 15 digits, a point, an
+        // exponent or the zeros that keep the fixed form no longer than it.
+        std::array<char, 64> text{};
+        std::size_t size = 0;
+        const auto put = [&](char c) { text[size++] = c; };
         if (negative)
-            m_text += '-';
+            put('-');
         if (scientificLength < fixedLength) {
-            m_text += digit(0);
+            put(digit(0));
             if (count > 1)
-                m_text += '.';
+                put('.');
             for (int i = 1; i < count; ++i)
-                m_text += digit(i);
-            m_text += power < 0 ? "e-" : "e+";
+                put(digit(i));
+            put('e');
+            put(power < 0 ? '-' : '+');
             if (magnitudeOfPower < 10)
-                m_text += '0';
-            m_text += std::to_string(magnitudeOfPower);
-            return;
+                put('0');
+            size = static_cast<std::size_t>(
+                std::to_chars(text.data() + size, text.data() + text.size(), magnitudeOfPower).ptr -
+                text.data());
+        } else {
+            if (point <= 0) {
+                put('0');
+                put('.');
+                for (int i = 0; i < -point; ++i)
+                    put('0');
+            }
+            for (int i = 0; i < count; ++i) {
+                if (i == point && point > 0)
+                    put('.');
+                put(digit(i));
+            }
+            if (lastPower >= 0) {
+                for (int i = 0; i < lastPower; ++i)
+                    put('0');
+                put('.');
+                put('0');
+            }
         }
-        if (point <= 0) {
-            m_text += "0.";
-            m_text.append(static_cast<std::size_t>(-point), '0');
-        }
-        for (int i = 0; i < count; ++i) {
-            if (i == point && point > 0)
-                m_text += '.';
-            m_text += digit(i);
-        }
-        if (lastPower >= 0) {
-            m_text.append(static_cast<std::size_t>(lastPower), '0');
-            m_text += ".0";
-        }
+        separate();
+        m_text.append(text.data(), size);
     }
     void integer(long long value)
     {
@@ -689,11 +718,48 @@ std::string oneLineMessage(std::string_view text)
 
 std::string batchErrorJson(long long line, std::string_view message)
 {
-    // The message is any text: nlohmann escapes it.
-    nlohmann::ordered_json json;
-    json["line"] = line;
-    json["error"] = oneLineMessage(message);
-    return json.dump() + "\n";
+    // By hand, not through a JSON object (a line in fifty of a batch may be one): the bytes and
+    // escapes nlohmann's dump() writes. oneLineMessage() leaves no control character and only
+    // valid UTF-8, but any is escaped.
+    const std::string text = oneLineMessage(message);
+    std::string json = "{\"line\":" + std::to_string(line) + ",\"error\":\"";
+    json.reserve(json.size() + text.size() + 4);
+    for (const char c : text) {
+        switch (c) {
+        case '"':
+            json += "\\\"";
+            break;
+        case '\\':
+            json += "\\\\";
+            break;
+        case '\b':
+            json += "\\b";
+            break;
+        case '\f':
+            json += "\\f";
+            break;
+        case '\n':
+            json += "\\n";
+            break;
+        case '\r':
+            json += "\\r";
+            break;
+        case '\t':
+            json += "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                constexpr std::string_view hex = "0123456789abcdef";
+                json += "\\u00";
+                json += hex[static_cast<unsigned char>(c) >> 4];
+                json += hex[static_cast<unsigned char>(c) & 0xF];
+            } else {
+                json += c;
+            }
+        }
+    }
+    json += "\"}\n";
+    return json;
 }
 
 } // namespace report

@@ -3,6 +3,7 @@
 
 #include "numbertext.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace report::detail {
@@ -24,6 +25,7 @@ bool hidden(char32_t c)
 std::string safeText(std::string_view text, std::size_t longest)
 {
     std::string result;
+    result.reserve(std::min(text.size(), longest + 3));
     std::size_t characters = 0;
     std::size_t cut = std::string::npos; // where "..." goes if the text is too long
     for (std::size_t i = 0; i < text.size();) {
@@ -32,6 +34,12 @@ std::string safeText(std::string_view text, std::size_t longest)
         if (characters == longest) {
             result.resize(cut);
             return result + "...";
+        }
+        if (const auto byte = static_cast<unsigned char>(text[i]); byte >= 0x20 && byte < 0x7F) {
+            // Printable ASCII, most of every message, as it is.
+            result += text[i++];
+            ++characters;
+            continue;
         }
         const std::size_t start = i;
         const std::optional<char32_t> c = calc::nextCharacter(text, i);

@@ -68,6 +68,8 @@ private slots:
     void figures();
     void partRings_data();
     void partRings();
+    void combineEveryProblem_data();
+    void combineEveryProblem();
 };
 
 void TestWording::circuitProblems_data()
@@ -438,6 +440,95 @@ void TestWording::combineQuestionProblems()
     QCOMPARE(problem.line, line);
     QCOMPARE(text(report::problemText(problem, typed, Language::German)), german);
     QCOMPARE(text(report::problemText(problem, typed, Language::English, "drawer.txt")), english);
+}
+
+// Several fields wrong at once: every problem, in the order of the fields, in both languages;
+// a field refused on its own (or by the caller) is not checked against the others.
+void TestWording::combineEveryProblem_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QList<int>>("refused"); // CombineField, refused by the caller
+    QTest::addColumn<QStringList>("german");
+    QTest::addColumn<QStringList>("english");
+
+    QTest::newRow("target, parts and current")
+        << QStringList{"target=viel", "current=0", "parts=7"} << QList<int>{}
+        << QStringList{"\u201Eviel\u201C ist kein Widerstandswert \u2013 bitte z. B. 957, 4k7, "
+                       "4,7k oder 0R47 eingeben",
+                       "1 bis 4 Widerst\u00E4nde", "Mehr als 0 und h\u00F6chstens 10000 mA"}
+        << QStringList{"TARGET: \"viel\" is no resistance (expected a value in ohms or a letter "
+                       "code: 957, 4k7, 4,7k, 1M, 0R47)",
+                       "--parts \"7\": expected a whole number from 1 to 4",
+                       "--current \"0\": expected mA above 0 and at most 10000"};
+    QTest::newRow("series with stock, range upside down, current with voltage")
+        << QStringList{"target=957", "series=E7", "stock=1k\n", "min=2k",
+                       "max=1k",     "current=5", "voltage=x"}
+        << QList<int>{}
+        << QStringList{"Unbekannte Reihe",
+                       "Entweder eine Reihe oder den eigenen Bestand w\u00E4hlen",
+                       "Das Minimum liegt \u00FCber dem Maximum",
+                       "Entweder einen Strom oder eine Spannung angeben"}
+        << QStringList{"--series \"E7\": expected E1, E3, E6, E12, E24, E48, E96 or E192",
+                       "--series and --stock cannot both be given",
+                       "--min \"2k\" is above --max \"1k\"",
+                       "--current and --voltage cannot both be given"};
+    // A wrong end of the range: no value looked for in it, so no second problem from it.
+    QTest::newRow("wrong end, no range problem")
+        << QStringList{"target=957", "series=E1", "min=x", "max=0R5", "tolerance=100"}
+        << QList<int>{}
+        << QStringList{"\u201Ex\u201C ist kein Widerstandswert \u2013 bitte z. B. 957, 4k7, "
+                       "4,7k oder 0R47 eingeben",
+                       "Mindestens 0 und weniger als 100 %"}
+        << QStringList{"--min: \"x\" is no resistance (expected a value in ohms or a letter "
+                       "code: 957, 4k7, 4,7k, 1M, 0R47)",
+                       "--tolerance \"100\": expected a percentage from 0 to below 100"};
+    QTest::newRow("stock line and time limit")
+        << QStringList{"target=957", "stock=1k\nzwei\n", "time=0"} << QList<int>{}
+        << QStringList{"Zeile 2: \u201Ezwei\u201C ist kein Widerstandswert \u2013 bitte z. B. 957, "
+                       "4k7, 4,7k oder 0R47 eingeben",
+                       "Mehr als 0 und h\u00F6chstens 3600 s"}
+        << QStringList{"--stock \"drawer.txt\" line 2: \"zwei\" is no resistance (expected a "
+                       "value in ohms or a letter code: 957, 4k7, 4,7k, 1M, 0R47)",
+                       "--time-limit \"0\": expected seconds above 0 and at most 3600"};
+    // A stock the caller could not read is not taken for an empty one, nor a series it
+    // refused for the usual E24 (which has nothing up to 0,5 ohms).
+    QTest::newRow("refused stock")
+        << QStringList{"target=0", "stock="} << QList<int>{int(calc::CombineField::Stock)}
+        << QStringList{"Mehr als 0 und h\u00F6chstens 1 T\u2126"}
+        << QStringList{"TARGET: \"0\" is not above 0"};
+    QTest::newRow("refused series")
+        << QStringList{"target=0", "max=0R5"} << QList<int>{int(calc::CombineField::Series)}
+        << QStringList{"Mehr als 0 und h\u00F6chstens 1 T\u2126"}
+        << QStringList{"TARGET: \"0\" is not above 0"};
+}
+
+void TestWording::combineEveryProblem()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QList<int>, refused);
+    QFETCH(QStringList, german);
+    QFETCH(QStringList, english);
+    const calc::CombineTexts typed = combineTexts(texts);
+    std::vector<calc::CombineField> refusedFields;
+    for (const int field : refused)
+        refusedFields.push_back(calc::CombineField(field));
+    const auto read = calc::readCombineTexts(typed, refusedFields);
+    QVERIFY(std::holds_alternative<std::vector<calc::CombineTextProblem>>(read));
+    QStringList germanRead;
+    QStringList englishRead;
+    for (const calc::CombineTextProblem &problem :
+         std::get<std::vector<calc::CombineTextProblem>>(read)) {
+        germanRead << text(report::problemText(problem, typed, Language::German));
+        englishRead << text(report::problemText(problem, typed, Language::English, "drawer.txt"));
+    }
+    QCOMPARE(germanRead, german);
+    QCOMPARE(englishRead, english);
+    // The first of them is the one problem of the single reading.
+    const auto first = calc::readCombineQuestion(typed);
+    if (refused.isEmpty())
+        QCOMPARE(text(report::problemText(std::get<calc::CombineTextProblem>(first), typed,
+                                          Language::English, "drawer.txt")),
+                 english.first());
 }
 
 QTEST_APPLESS_MAIN(TestWording)

@@ -60,6 +60,8 @@ private slots:
     void timeLimitKept();
     void errors_data();
     void errors();
+    void everyProblem_data();
+    void everyProblem();
     void sameReading_data();
     void sameReading();
 
@@ -373,6 +375,45 @@ void TestCliCombine::errors()
     QVERIFY2(error.contains(message), qPrintable(error));
     QCOMPARE(error.count('\n'), 1);
     QVERIFY(error.endsWith('\n'));
+}
+
+// Several options wrong at once: one line for each, in the order of the fields, those the
+// command refuses itself (an empty value, a stock file it cannot open) among the reader's.
+void TestCliCombine::everyProblem_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("lines");
+    const QString noResistance = QStringLiteral(
+        " is no resistance (expected a value in ohms or a letter code: 957, 4k7, 4,7k, 1M, 0R47)");
+
+    QTest::newRow("target, parts, current")
+        << QStringList{"-i", "0", "--parts", "5", "viel"}
+        << QStringList{"TARGET: \"viel\"" + noResistance,
+                       "--parts \"5\": expected a whole number from 1 to 4",
+                       "--current \"0\": expected mA above 0 and at most 10000"};
+    QTest::newRow("empty value, unreadable stock, bad line elsewhere")
+        << QStringList{"--tolerance", "", "--stock", "DIR/none.txt", "--min", "x", "957"}
+        << QStringList{"--stock \"DIR/none.txt\": cannot be opened", "--min: \"x\"" + noResistance,
+                       "--tolerance \"\": expected a percentage from 0 to below 100"};
+    QTest::newRow("stock line, empty series")
+        << QStringList{"-s", "", "--stock", "DIR/bad-line.txt", "957"}
+        << QStringList{"--series \"\": expected E1, E3, E6, E12, E24, E48, E96 or E192",
+                       "--stock \"DIR/bad-line.txt\" line 4: \"seven\"" + noResistance};
+}
+
+void TestCliCombine::everyProblem()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, lines);
+    arguments.replaceInStrings("DIR", m_dir.path());
+    lines.replaceInStrings("DIR", m_dir.path());
+    const clirun::Run result = runCombine(arguments);
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(result.out, QByteArray());
+    QString expected;
+    for (const QString &line : lines)
+        expected += "ledcalc-cli combine: " + line + "\n";
+    QCOMPARE(QString::fromUtf8(result.err), expected);
 }
 
 QTEST_GUILESS_MAIN(TestCliCombine)

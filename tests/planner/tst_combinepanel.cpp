@@ -122,6 +122,7 @@ private slots:
     void copies();
     void refusedInput_data();
     void refusedInput();
+    void everyFieldRefused();
     void networkDrawing();
     void networkPalettes_data();
     void networkPalettes();
@@ -341,6 +342,38 @@ void TestCombinePanel::refusedInput()
     QVERIFY(edit->toolTip().isEmpty());
     QVERIFY(edit->accessibleDescription().isEmpty());
     QVERIFY(windowUi().copyJsonButton->isEnabled());
+}
+
+// Several fields wrong at once: each is marked with its own message, and the hint names every
+// one of them, in the order of the form.
+void TestCombinePanel::everyFieldRefused()
+{
+    open();
+    Fields fields{"viel", "E24"};
+    fields.tolerance = "100";
+    fields.current = "0";
+    fill(fields);
+    QVERIFY(settled());
+    const QString target = "\u201Eviel\u201C ist kein Widerstandswert \u2013 bitte z. B. 957, 4k7, "
+                           "4,7k oder 0R47 eingeben";
+    const QString tolerance = "Mindestens 0 und weniger als 100 %";
+    const QString current = "Mehr als 0 und h\u00F6chstens 10000 mA";
+    QCOMPARE(ui().targetEdit->accessibleDescription(), target);
+    QCOMPARE(ui().combineToleranceEdit->accessibleDescription(), tolerance);
+    QCOMPARE(ui().combineCurrentEdit->accessibleDescription(), current);
+    QVERIFY(ui().lowestEdit->accessibleDescription().isEmpty());
+    QLabel *hint = result(panel(), QStringLiteral("Hinweis"));
+    QVERIFY(hint);
+    QCOMPARE(hint->text(),
+             "Zielwert: " + target + "\nToleranz: " + tolerance + "\nStrom: " + current);
+
+    // Mended one by one, each mark goes with its own problem.
+    ui().targetEdit->setText("957");
+    QVERIFY(settled());
+    QVERIFY(ui().targetEdit->accessibleDescription().isEmpty());
+    QCOMPARE(ui().combineCurrentEdit->accessibleDescription(), current);
+    QCOMPARE(result(panel(), QStringLiteral("Hinweis"))->text(),
+             "Toleranz: " + tolerance + "\nStrom: " + current);
 }
 
 // Series in a row, parallel stacked; every part with its value and its bands, painted where
