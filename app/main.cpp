@@ -262,6 +262,12 @@ int main(int argc, char *argv[])
         planner::PlannerWindow planner(window == Window::Codes         ? Tab::Codes
                                        : window == Window::Combination ? Tab::Combination
                                                                        : Tab::Circuit);
+        // The planner is drawn for any size: its icon too, from the vector drawing (the icon
+        // engine for it loads here, never for the calculator); the pixmaps stay where that
+        // engine is missing.
+        const QIcon drawn(QStringLiteral(":/icons/ledcalc.svg"));
+        if (!drawn.pixmap(256).isNull())
+            planner.setWindowIcon(drawn);
         planner.show();
         return application.exec();
     }

@@ -20,25 +20,9 @@
 // words the answers, problems are kinds.
 namespace calc {
 
-// The sets of standard values a network may draw from: every series of the one table, E1 to
-// E192. These names stay for the writer and the planner until they name ESeries themselves.
-using ValueSeries = ESeries;
-inline std::optional<ValueSeries> valueSeriesByName(std::string_view name)
-{
-    return seriesByName(name);
-}
-inline std::string_view valueSeriesName(ValueSeries series)
-{
-    return seriesName(series);
-}
-inline std::int64_t valueSeriesTolerance(ValueSeries series)
-{
-    return seriesTolerance(series);
-}
-
 // Every value of the series from lowest to highest (both included, any decade), ascending.
 // Empty when none lies in the range or lowest > highest.
-std::vector<ExactValue> seriesValues(ValueSeries series, const ExactValue &lowest,
+std::vector<ExactValue> seriesValues(ESeries series, const ExactValue &lowest,
                                      const ExactValue &highest);
 
 // A resistance as typed for a combination: a plain value or a letter code as readCode() reads
@@ -212,8 +196,8 @@ struct CombineTextProblem
 struct CombineReading
 {
     CombineQuestion question;
-    std::optional<ValueSeries> series; // nullopt for a stock
-    ExactValue lowest, highest;        // the range the parts were drawn from
+    std::optional<ESeries> series; // nullopt for a stock
+    ExactValue lowest, highest;    // the range the parts were drawn from
 };
 
 // Reads the texts by ledcalc-cli combine's rules (the window's fields take the same): the

@@ -30,7 +30,7 @@ std::pair<std::span<const int>, int> decadeOf(ESeries series)
 
 } // namespace
 
-std::vector<ExactValue> seriesValues(ValueSeries series, const ExactValue &lowest,
+std::vector<ExactValue> seriesValues(ESeries series, const ExactValue &lowest,
                                      const ExactValue &highest)
 {
     std::vector<ExactValue> values;
@@ -289,10 +289,10 @@ void readTexts(const CombineTexts &t, std::span<const CombineField> refused,
     }
 
     // A series' name is checked even beside a stock.
-    ValueSeries chosen = ValueSeries::E24;
+    ESeries chosen = ESeries::E24;
     bool seriesRead = !isRefused(F::Series);
     if (!t.series.empty()) {
-        if (const auto named = valueSeriesByName(t.series))
+        if (const auto named = seriesByName(t.series))
             chosen = *named;
         else
             seriesRead = fails(textProblem(F::Series, TextKind::UnknownName, t.series));
@@ -308,7 +308,7 @@ void readTexts(const CombineTexts &t, std::span<const CombineField> refused,
         }
     } else {
         reading.series = chosen;
-        q.tolerance = valueSeriesTolerance(chosen);
+        q.tolerance = seriesTolerance(chosen);
         if (seriesRead && rangeRead) {
             q.values = seriesValues(chosen, reading.lowest, reading.highest);
             if (q.values.empty())

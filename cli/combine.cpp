@@ -117,8 +117,8 @@ int runCombineCommand(int argc, char **argv)
     // The defaults the help names are the engine's, whole units as the help writes them.
     static_assert(limits::combineDefaultHighestOhms % 1'000'000 == 0 &&
                   limits::combineDefaultTimeLimitMilliseconds % 1000 == 0);
-    const auto percent = [](calc::ValueSeries series) {
-        return report::decimalText(calc::valueSeriesTolerance(series), 9, report::Language::German);
+    const auto percent = [](calc::ESeries series) {
+        return report::decimalText(calc::seriesTolerance(series), 9, report::Language::German);
     };
     const auto range = [](int highest, int fallback) {
         return ", 1 to " + std::to_string(highest) + " (default " + std::to_string(fallback) + ")";
@@ -133,9 +133,8 @@ int runCombineCommand(int argc, char **argv)
         ->type_name("N");
     app.add_option("--tolerance", tolerance,
                    "The parts' tolerance in % (default the series': E1-E6 " +
-                       percent(calc::ValueSeries::E6) + " ... E192 " +
-                       percent(calc::ValueSeries::E192) + "; a list " +
-                       std::to_string(limits::combineStockTolerancePercent) + ")")
+                       percent(calc::ESeries::E6) + " ... E192 " + percent(calc::ESeries::E192) +
+                       "; a list " + std::to_string(limits::combineStockTolerancePercent) + ")")
         ->type_name("PCT");
     app.add_option("--time-limit", timeLimit,
                    "Seconds the search may take (default " +

@@ -80,11 +80,8 @@ CombinePanel::CombinePanel(QWidget *parent)
     : Panel(parent), m_ui(std::make_unique<Ui::CombinePanel>())
 {
     m_ui->setupUi(this);
-    for (calc::ValueSeries s :
-         {calc::ValueSeries::E1, calc::ValueSeries::E3, calc::ValueSeries::E6,
-          calc::ValueSeries::E12, calc::ValueSeries::E24, calc::ValueSeries::E48,
-          calc::ValueSeries::E96, calc::ValueSeries::E192})
-        m_ui->sourceCombo->addItem(qstr(calc::valueSeriesName(s)), qstr(calc::valueSeriesName(s)));
+    for (const calc::SeriesInfo &info : calc::allSeries())
+        m_ui->sourceCombo->addItem(qstr(info.name), qstr(info.name));
     m_ui->sourceCombo->addItem(QStringLiteral("eigener Bestand"), QString());
     m_ui->partsSpin->setRange(1, calc::limits::combineHighestParts);
     m_ui->partsSpin->setValue(calc::limits::combineDefaultParts);

@@ -172,9 +172,8 @@ std::string combineJsonReport(const CombineSetting &setting, const calc::Combine
     nlohmann::ordered_json report;
     report["input"] = setting.input;
     report["target_ohm"] = setting.target.toDouble();
-    report["series"] = setting.series
-                           ? nlohmann::ordered_json(calc::valueSeriesName(*setting.series))
-                           : nlohmann::ordered_json(nullptr);
+    report["series"] = setting.series ? nlohmann::ordered_json(calc::seriesName(*setting.series))
+                                      : nlohmann::ordered_json(nullptr);
     report["min_ohm"] = setting.lowest.toDouble();
     report["max_ohm"] = setting.highest.toDouble();
     report["values"] = answer.values;
@@ -221,7 +220,7 @@ std::string combineTextReport(const CombineSetting &setting, const calc::Combine
     const bool german = language == Language::German;
     std::string text = ohmsText(setting.target, language);
     text += german ? " aus " : " from ";
-    text += setting.series ? std::string(calc::valueSeriesName(*setting.series))
+    text += setting.series ? std::string(calc::seriesName(*setting.series))
                            : std::string(german ? "der eigenen Liste" : "the own list");
     text += ", " + ohmsText(setting.lowest, language) + (german ? " bis " : " to ") +
             ohmsText(setting.highest, language) + " (" + std::to_string(answer.values) +

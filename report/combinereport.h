@@ -17,10 +17,10 @@ namespace report {
 // What the answer was asked with, as the written forms name it.
 struct CombineSetting
 {
-    std::string input;                       // the target as typed
-    calc::ExactValue target;                 // ohms
-    std::optional<calc::ValueSeries> series; // nullopt for the user's own list
-    calc::ExactValue lowest;                 // the range of the parts, ohms
+    std::string input;                   // the target as typed
+    calc::ExactValue target;             // ohms
+    std::optional<calc::ESeries> series; // nullopt for the user's own list
+    calc::ExactValue lowest;             // the range of the parts, ohms
     calc::ExactValue highest;
     int maxParts = calc::limits::combineDefaultParts;
     int top = calc::limits::combineDefaultTop;

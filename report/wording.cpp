@@ -372,8 +372,8 @@ std::string highestTargetGerman()
 
 std::string seriesNameOf(const calc::CombineTexts &texts)
 {
-    const auto series = calc::valueSeriesByName(texts.series);
-    return std::string(calc::valueSeriesName(series ? *series : calc::ValueSeries::E24));
+    const auto series = calc::seriesByName(texts.series);
+    return std::string(calc::seriesName(series ? *series : calc::ESeries::E24));
 }
 
 std::string englishText(const calc::CombineTextProblem &problem, const calc::CombineTexts &texts,

@@ -41,7 +41,7 @@ int main(int argc, char **argv)
                                               "98k7", "543k", "1M2345", "7M77", "1T"};
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
     calc::CombineQuestion question;
-    question.values = calc::seriesValues(calc::ValueSeries::E192, calc::ExactValue{1, 0},
+    question.values = calc::seriesValues(calc::ESeries::E192, calc::ExactValue{1, 0},
                                          calc::ExactValue{10'000'000, 0});
     question.maxParts = 4;
     question.top = 3;

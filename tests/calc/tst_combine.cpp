@@ -253,7 +253,7 @@ void TestCombine::handChecked()
     QFETCH(QList<bool>, exact);
     CombineQuestion question;
     question.target = std::get<ExactValue>(calc::readResistance(target.toStdString()));
-    question.values = calc::seriesValues(*calc::valueSeriesByName(series.toStdString()),
+    question.values = calc::seriesValues(*calc::seriesByName(series.toStdString()),
                                          ExactValue{1, 0}, ExactValue{10'000'000, 0});
     question.maxParts = parts;
     const CombineAnswer answer = answerOf(question);
@@ -417,7 +417,7 @@ void TestCombine::stopsEarly()
     CombineQuestion question;
     question.target = ExactValue{4321, 0};
     question.values =
-        calc::seriesValues(calc::ValueSeries::E192, ExactValue{1, 0}, ExactValue{10'000'000, 0});
+        calc::seriesValues(calc::ESeries::E192, ExactValue{1, 0}, ExactValue{10'000'000, 0});
     question.maxParts = 4;
     std::stop_source stop;
     stop.request_stop();
@@ -509,7 +509,7 @@ void TestCombine::seriesValues()
     QFETCH(QString, highest);
     QFETCH(QStringList, values);
     const auto values_ =
-        calc::seriesValues(*calc::valueSeriesByName(series.toStdString()),
+        calc::seriesValues(*calc::seriesByName(series.toStdString()),
                            std::get<ExactValue>(calc::readResistance(lowest.toStdString())),
                            std::get<ExactValue>(calc::readResistance(highest.toStdString())));
     QStringList texts;

@@ -572,15 +572,17 @@ void TestWording::figures_data()
     setting.target = {10025, -1};
     setting.tolerance = 5'000'000'000;
     calc::Combination combination{
-        3,       N{N::Kind::Series, {}, {part(1, 0), part(15, -1), part(1, 3)}},
-        1002.5,  0,
-        true,    952.375,
-        1052.625};
+        3,        N{N::Kind::Series, {}, {part(1, 0), part(15, -1), part(1, 3)}},
+        1002.5,   0,
+        true,     952.375,
+        1052.625, {},
+        {}};
     row("exact value, a half rounded away from zero",
         report::combinationTexts(setting, combination, en).value, "1.003\u00a0k\u2126, exact");
     setting.target = {957, 0};
     combination = {
-        2, N{N::Kind::Series, {}, {part(47, 0), part(910, 0)}}, 957, 0, true, 909.15, 1004.85};
+        2, N{N::Kind::Series, {}, {part(47, 0), part(910, 0)}}, 957, 0, true, 909.15, 1004.85, {},
+        {}};
     row("worst case from the exact value",
         report::combinationTexts(setting, combination, de).worstCase,
         "bei \u00b1 5 %: 909,2\u00a0\u2126 \u2026 1,005\u00a0k\u2126");
@@ -590,7 +592,9 @@ void TestWording::figures_data()
                    -0.0499833,
                    false,
                    908.7,
-                   1004.3};
+                   1004.3,
+                   {},
+                   {}};
     row("deviation signed", report::combinationTexts(setting, combination, de).value,
         "956,5\u00a0\u2126, -0,04998 %");
     row("micro", std::string(report::siPrefix(-6)), "\u00b5");

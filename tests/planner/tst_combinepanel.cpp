@@ -362,10 +362,13 @@ void TestCombinePanel::everyFieldRefused()
     QCOMPARE(ui().combineToleranceEdit->accessibleDescription(), tolerance);
     QCOMPARE(ui().combineCurrentEdit->accessibleDescription(), current);
     QVERIFY(ui().lowestEdit->accessibleDescription().isEmpty());
+    // The last answer stays, greyed, and the hint says so under the problems.
+    const QString outOfDate =
+        "\n" + QString::fromStdString(report::outOfDateText(report::Language::German));
     QLabel *hint = result(panel(), QStringLiteral("Hinweis"));
     QVERIFY(hint);
-    QCOMPARE(hint->text(),
-             "Zielwert: " + target + "\nToleranz: " + tolerance + "\nStrom: " + current);
+    QCOMPARE(hint->text(), "Zielwert: " + target + "\nToleranz: " + tolerance +
+                               "\nStrom: " + current + outOfDate);
 
     // Mended one by one, each mark goes with its own problem.
     ui().targetEdit->setText("957");
@@ -373,7 +376,7 @@ void TestCombinePanel::everyFieldRefused()
     QVERIFY(ui().targetEdit->accessibleDescription().isEmpty());
     QCOMPARE(ui().combineCurrentEdit->accessibleDescription(), current);
     QCOMPARE(result(panel(), QStringLiteral("Hinweis"))->text(),
-             "Toleranz: " + tolerance + "\nStrom: " + current);
+             "Toleranz: " + tolerance + "\nStrom: " + current + outOfDate);
 }
 
 // Series in a row, parallel stacked; every part with its value and its bands, painted where
