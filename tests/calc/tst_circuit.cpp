@@ -2,6 +2,7 @@
 // The circuit engine: questions read from texts, worst case, advice, warnings and strings, the
 // exact quotients behind every shown number, and the writer's one-line messages.
 #include "circuit.h"
+#include "circuittexts.h"
 #include "decimalreader.h"
 #include "enginelimits.h"
 #include "exact.h"
@@ -20,38 +21,9 @@ using calc::CircuitField;
 using calc::CircuitProblem;
 using calc::CircuitProblemKind;
 
-// "supply=12 led=red count=2": the texts of one question; "_" stands for a blank.
-calc::CircuitTexts texts(const QString &options)
-{
-    const std::map<QString, std::string calc::CircuitTexts::*> members = {
-        {"supply", &calc::CircuitTexts::supply},
-        {"supplyMin", &calc::CircuitTexts::supplyMin},
-        {"supplyMax", &calc::CircuitTexts::supplyMax},
-        {"led", &calc::CircuitTexts::ledClass},
-        {"forward", &calc::CircuitTexts::forward},
-        {"forwardMin", &calc::CircuitTexts::forwardMin},
-        {"forwardMax", &calc::CircuitTexts::forwardMax},
-        {"current", &calc::CircuitTexts::current},
-        {"count", &calc::CircuitTexts::count},
-        {"total", &calc::CircuitTexts::total},
-        {"series", &calc::CircuitTexts::series},
-        {"tolerance", &calc::CircuitTexts::tolerance},
-        {"max", &calc::CircuitTexts::maxCurrent},
-    };
-    calc::CircuitTexts result;
-    for (const QString &pair : options.split(' ', Qt::SkipEmptyParts)) {
-        const qsizetype at = pair.indexOf('=');
-        const auto member = members.find(pair.left(at));
-        if (member == members.end())
-            qFatal("unknown field in %s", qPrintable(pair));
-        result.*(member->second) = pair.mid(at + 1).replace('_', ' ').toStdString();
-    }
-    return result;
-}
-
 calc::CircuitQuestion question(const QString &options)
 {
-    const auto read = calc::readCircuitQuestion(texts(options));
+    const auto read = calc::readCircuitQuestion(circuitTexts(options));
     if (!std::holds_alternative<calc::CircuitQuestion>(read))
         qFatal("not a question: %s", qPrintable(options));
     return std::get<calc::CircuitQuestion>(read);
@@ -299,7 +271,7 @@ void TestCircuit::refusedQuestion()
     QFETCH(QString, options);
     QFETCH(QString, expected);
 
-    const calc::CircuitTexts typed = texts(options);
+    const calc::CircuitTexts typed = circuitTexts(options);
     const auto read = calc::readCircuitQuestion(typed);
     QCOMPARE(describeProblem(read), expected);
     // The list of every problem holds it too.
@@ -365,7 +337,7 @@ void TestCircuit::allProblems()
     QFETCH(QStringList, expected);
 
     QStringList found;
-    for (const CircuitProblem &p : calc::circuitProblems(texts(options)))
+    for (const CircuitProblem &p : calc::circuitProblems(circuitTexts(options)))
         found << problem(p.field, p.kind);
     QCOMPARE(found, expected);
 }
@@ -569,7 +541,7 @@ void TestCircuit::refusedAnswer()
     QVERIFY(std::holds_alternative<CircuitProblem>(answer));
     const CircuitProblem found = std::get<CircuitProblem>(answer);
     QCOMPARE(problem(found.field, found.kind), expected);
-    const std::string message = report::problemMessage(found, texts(options));
+    const std::string message = report::problemMessage(found, circuitTexts(options));
     QVERIFY2(message.find("SUPPLY") != std::string::npos ||
                  message.find("supply") != std::string::npos,
              message.c_str());

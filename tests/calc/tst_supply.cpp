@@ -3,6 +3,7 @@
 // from a class, and the current over the supply, point by point against fractions worked out
 // by hand.
 #include "circuit.h"
+#include "circuittexts.h"
 #include "decimalreader.h"
 #include "enginelimits.h"
 #include "report.h"
@@ -18,36 +19,9 @@ namespace {
 using calc::CircuitField;
 using calc::CircuitProblemKind;
 
-// "supply=12 class=usb sweep=5": the texts of one question.
-calc::CircuitTexts texts(const QString &options)
-{
-    const std::map<QString, std::string calc::CircuitTexts::*> members = {
-        {"supply", &calc::CircuitTexts::supply},
-        {"supplyMin", &calc::CircuitTexts::supplyMin},
-        {"supplyMax", &calc::CircuitTexts::supplyMax},
-        {"class", &calc::CircuitTexts::supplyClass},
-        {"led", &calc::CircuitTexts::ledClass},
-        {"forward", &calc::CircuitTexts::forward},
-        {"count", &calc::CircuitTexts::count},
-        {"total", &calc::CircuitTexts::total},
-        {"current", &calc::CircuitTexts::current},
-        {"max", &calc::CircuitTexts::maxCurrent},
-        {"sweep", &calc::CircuitTexts::sweep},
-    };
-    calc::CircuitTexts result;
-    for (const QString &pair : options.split(' ', Qt::SkipEmptyParts)) {
-        const qsizetype at = pair.indexOf('=');
-        const auto member = members.find(pair.left(at));
-        if (member == members.end())
-            qFatal("unknown field in %s", qPrintable(pair));
-        result.*(member->second) = pair.mid(at + 1).toStdString();
-    }
-    return result;
-}
-
 calc::CircuitAnswer solved(const QString &options)
 {
-    const auto read = calc::readCircuitQuestion(texts(options));
+    const auto read = calc::readCircuitQuestion(circuitTexts(options));
     if (!std::holds_alternative<calc::CircuitQuestion>(read))
         qFatal("not a question: %s", qPrintable(options));
     auto answer = calc::solveCircuit(std::get<calc::CircuitQuestion>(read));
@@ -205,7 +179,7 @@ void TestSupply::questionFromClass()
     QFETCH(QString, options);
     QFETCH(QString, expected);
 
-    QCOMPARE(outcome(calc::readCircuitQuestion(texts(options))), expected);
+    QCOMPARE(outcome(calc::readCircuitQuestion(circuitTexts(options))), expected);
 }
 
 void TestSupply::sweepPoints_data()
@@ -256,7 +230,7 @@ void TestSupply::sweepPoints()
 
     const calc::CircuitAnswer answer = solved(options);
     const std::vector<calc::SweepPoint> &sweep = answer.strings.front().sweep;
-    QCOMPARE(int(sweep.size()), std::stoi(texts(options).sweep));
+    QCOMPARE(int(sweep.size()), std::stoi(circuitTexts(options).sweep));
     const calc::SweepPoint &at = sweep.at(std::size_t(point));
     QCOMPARE(bits(at.supply.nearest), bits(supply));
     QCOMPARE(currentsBits(at.below), currentsBits(below));
@@ -289,7 +263,7 @@ void TestSupply::sweepCount()
     QFETCH(QString, count);
     QFETCH(QString, expected);
 
-    const auto read = calc::readCircuitQuestion(texts("supply=12 forward=2 sweep=" + count));
+    const auto read = calc::readCircuitQuestion(circuitTexts("supply=12 forward=2 sweep=" + count));
     if (const auto *question = std::get_if<calc::CircuitQuestion>(&read)) {
         QCOMPARE(QString::number(question->sweep.value_or(-1)), expected);
         const auto answer = calc::solveCircuit(*question);
