@@ -211,6 +211,10 @@ void TestCombinePanel::copies_data()
     QTest::newRow("stock bounded by the range")
         << Fields{"1k5", "", "470\n1k\n2k2\n10k\n", "1k", "", 2, "", ""}
         << QStringList{"1k5", "--min", "1k", "--parts", "2"};
+    // The field reader the circuit shares: blanks around a number and before its unit.
+    QTest::newRow("blanks before units")
+        << Fields{"957", "E24", "", "", "", 3, "5 %", " 20 mA"}
+        << QStringList{"957", "--tolerance", "5 %", "--current", " 20 mA"};
 }
 
 void TestCombinePanel::copies()

@@ -181,6 +181,10 @@ void TestPlanner::circuitCopies_data()
         << QStringList{"12", "", "", "2", "", "", "20", "1", ""} << 3 << 3 << 0 << "E12";
     QTest::newRow("units typed, yellow class")
         << QStringList{"9V", "8V", "", "", "", "", "10mA", "", ""} << 1 << 2 << 0 << "E24";
+    // The field reader every command shares: blanks around a number and before its unit.
+    QTest::newRow("blanks before units, tolerance with its sign")
+        << QStringList{" 12 V", "", "", "", "", "", "20 mA", "5 %", "30\tmA"} << 0 << 1 << 0
+        << "E12";
 }
 
 void TestPlanner::circuitCopies()
