@@ -27,8 +27,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display number and writes it once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$workdir/display" >/dev/null 2>&1 &
+# Xvfb picks a free display number and writes it once it accepts clients. -noreset: by default
+# it resets when its last client leaves, and a start that connects during the reset fails.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$workdir/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 200); do [ -s "$workdir/display" ] && break; sleep 0.05; done
 [ -s "$workdir/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
