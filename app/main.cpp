@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "PlannerWindow.h"
+#include "accessiblefields.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -243,6 +244,7 @@ int main(int argc, char *argv[])
     previousHandler = qInstallMessageHandler(startupMessage);
     QApplication application(argc, argv);
     qInstallMessageHandler(previousHandler);
+    installAccessibleFields();
     QApplication::setApplicationVersion(QStringLiteral(LEDCALC_VERSION));
     // Read as PNG without asking the image plugins: asking would load every one of them.
     // Only the sizes of title bars and task switchers: launchers take the larger ones from

@@ -97,6 +97,8 @@ CircuitPanel::CircuitPanel(QWidget *parent)
     for (calc::ESeries s : {calc::ESeries::E6, calc::ESeries::E12, calc::ESeries::E24,
                             calc::ESeries::E48, calc::ESeries::E96, calc::ESeries::E192})
         m_ui->seriesCombo->addItem(qstr(calc::seriesName(s)));
+    speakItemsInWords(m_ui->ledTypeCombo);
+    speakItemsInWords(m_ui->supplyClassCombo);
     m_ui->perStringSpin->setRange(1, calc::limits::highestCount);
     m_ui->totalSpin->setRange(0, calc::limits::highestTotal); // 0: "\u2013", none given
 
@@ -310,6 +312,7 @@ void CircuitPanel::recompute()
             m_totals->hide();
         }
         orderResults();
+        announce({m_status});
         return;
     }
 
@@ -332,7 +335,7 @@ void CircuitPanel::recompute()
     m_ui->circuitView->setAnswer(answer);
     m_plot->setAnswer(answer);
     orderResults();
-    announce(m_blocks.front()->headline());
+    announce(m_blocks.front()->headlines());
 }
 
 // Tab goes from the last input through the results in reading order, then to the window's

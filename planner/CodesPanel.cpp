@@ -246,7 +246,7 @@ void CodesPanel::recompute()
     // tolerance has it (five rings for 2 % and better).
     const calc::CodeReading &first = m_readingsData.front();
     orderResults();
-    announce(m_results.value(0));
+    announce({m_results.value(0)});
     keepWidth();
     std::vector<calc::Band> bands;
     if (first.form == calc::CodeForm::Bands) {

@@ -366,6 +366,7 @@ void CombinePanel::showProblem(const QString &message)
     m_current = false;
     markOutOfDate(true);
     orderResults();
+    announce({m_status});
     emit answerChanged(false);
 }
 
@@ -453,7 +454,7 @@ void CombinePanel::showAnswer()
         }
     }
     orderResults();
-    announce(m_networks.value(0));
+    announce({m_networks.value(0)});
     emit answerChanged(true);
 }
 

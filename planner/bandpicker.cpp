@@ -4,6 +4,7 @@
 #include "colourcode.h"
 #include "display.h"
 #include "numbers.h"
+#include "results.h"
 #include "swatch.h"
 
 #include <QSignalBlocker>
@@ -30,6 +31,7 @@ void BandPicker::setChoices(const std::vector<calc::Band> &choices)
     for (calc::Band b : choices)
         addItem(swatchIcon(bandColour(b)), qstr(report::bandName(b, report::Language::German)),
                 int(b));
+    speakItemsInWords(this);
     setBand(kept);
 }
 

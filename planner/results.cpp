@@ -8,11 +8,14 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QPointer>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -141,12 +144,139 @@ void showResult(QLabel *label, const QString &name, const QString &value, const 
     }
 }
 
-void announce(QWidget *result)
+void speakItemsInWords(QComboBox *combo)
 {
-    if (!result || !QAccessible::isActive())
-        return;
-    QAccessibleEvent event(result, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    for (int i = 0; i < combo->count(); ++i)
+        combo->setItemData(i, qstr(report::spokenText(utf8(combo->itemText(i)))),
+                           Qt::AccessibleTextRole);
+}
+
+namespace {
+
+// What a screen reader reads of a result: a result label's spoken name, else its name.
+QString spokenOf(const QWidget *widget)
+{
+    if (const auto *result = qobject_cast<const ResultLabel *>(widget))
+        return result->spokenName();
+    return widget->accessibleName();
+}
+
+// A window's spoken announcement: a widget nobody sees (no size, nothing painted), shown anew for
+// each answer. A screen reader speaks a notification as it appears, wherever the focus is;
+// Qt 6.4 offers no other way to speak a text (a changed name or description reaches Orca
+// without its text).
+class Announcement : public QWidget
+{
+public:
+    explicit Announcement(QWidget *window) : QWidget(window)
+    {
+        setObjectName(QStringLiteral("announcement"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        resize(0, 0);
+    }
+    void say(const QString &text)
+    {
+        setAccessibleName(text);
+        // Appearing again, to a screen reader only: showing the widget anew would move the
+        // keyboard focus.
+        QAccessibleEvent appeared(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&appeared);
+    }
+};
+
+class AnnouncementAccessible : public QAccessibleWidget
+{
+public:
+    explicit AnnouncementAccessible(QWidget *widget)
+        : QAccessibleWidget(widget, QAccessible::Notification)
+    {
+    }
+};
+
+QAccessibleInterface *announcementAccessible(const QString &, QObject *object)
+{
+    if (object && object->objectName() == QLatin1String("announcement") &&
+        dynamic_cast<Announcement *>(object))
+        return new AnnouncementAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+// Speaks the newest answer once typing pauses: "24" speaks the answer for 24, not also the one
+// for 2.
+class Announcer : public QObject
+{
+public:
+    static Announcer &instance()
+    {
+        static QPointer<Announcer> announcer;
+        if (!announcer) {
+            announcer = new Announcer(qApp);
+            QAccessible::installFactory(announcementAccessible);
+        }
+        return *announcer;
+    }
+
+    void announce(const QList<QWidget *> &results)
+    {
+        m_results.clear();
+        for (QWidget *result : results)
+            if (result)
+                m_results << result;
+        m_pause.start();
+    }
+
+    QString said() const { return m_said; }
+
+private:
+    explicit Announcer(QObject *parent) : QObject(parent)
+    {
+        m_pause.setSingleShot(true);
+        m_pause.setInterval(announcePauseMs);
+        connect(&m_pause, &QTimer::timeout, this, &Announcer::speak);
+    }
+
+    void speak()
+    {
+        QStringList parts;
+        QWidget *window = nullptr;
+        for (const QPointer<QWidget> &result : std::as_const(m_results))
+            if (result && result->isVisible() && !spokenOf(result).isEmpty()) {
+                parts << spokenOf(result);
+                window = result->window();
+            }
+        // Said in the window the user is in, and not while a result itself has the focus: it
+        // is read as it is.
+        QWidget *focus = QApplication::focusWidget();
+        if (parts.isEmpty() || !focus || focus->window() != window ||
+            qobject_cast<ResultLabel *>(focus))
+            return;
+        // By name: the class has no meta-object of its own for findChild to tell it apart.
+        auto *announcement = dynamic_cast<Announcement *>(window->findChild<QWidget *>(
+            QStringLiteral("announcement"), Qt::FindDirectChildrenOnly));
+        if (!announcement) {
+            announcement = new Announcement(window);
+            announcement->show();
+        }
+        m_said = parts.join(QStringLiteral(". "));
+        announcement->say(m_said);
+    }
+
+    QTimer m_pause;
+    QList<QPointer<QWidget>> m_results;
+    QString m_said;
+};
+
+} // namespace
+
+void announce(const QList<QWidget *> &results)
+{
+    Announcer::instance().announce(results);
+}
+
+QString lastAnnounced()
+{
+    return Announcer::instance().said();
 }
 
 void chainResults(QWidget *before, const QList<QWidget *> &results)

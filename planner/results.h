@@ -6,6 +6,7 @@
 #include <QString>
 
 class QBoxLayout;
+class QComboBox;
 class QPainter;
 class QScrollArea;
 class QWidget;
@@ -45,8 +46,18 @@ void scrollIntoSight(QWidget *widget);
 void showResult(QLabel *label, const QString &name, const QString &value,
                 const QString &none = QStringLiteral("keiner"));
 
-// One event for a new answer: a screen reader hears its first result, not each label.
-void announce(QWidget *result);
+// Each item of a list carries its text in words for a screen reader (Qt::AccessibleTextRole):
+// "rot: 1,9 V (1,6 bis 2,2 V)", "keiner" for a lone "\u2013".
+void speakItemsInWords(QComboBox *combo);
+
+// A new answer is spoken once: when no newer answer has come for `announcePauseMs` (typing "24"
+// speaks the answer for 24, not also the one for 2), the spoken names of `results`, joined,
+// appear as a notification of their window, which a screen reader speaks. Nothing is said while
+// a result itself has the focus or the focus is in another window.
+inline constexpr int announcePauseMs = 600;
+void announce(const QList<QWidget *> &results);
+// What the last announcement said.
+QString lastAnnounced();
 
 // The results after `before` in the order given, each visible one a Tab stop: reading order,
 // whatever order the labels were made in.

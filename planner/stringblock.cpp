@@ -170,9 +170,12 @@ QList<QWidget *> StringBlock::focusStops() const
     return stops;
 }
 
-QWidget *StringBlock::headline() const
+QList<QWidget *> StringBlock::headlines() const
 {
-    return m_recommended >= 0 ? m_columns[std::size_t(m_recommended)].fields[0] : m_exact;
+    if (m_recommended < 0)
+        return {m_exact};
+    const Column &c = m_columns[std::size_t(m_recommended)];
+    return {c.fields[0], c.fields[1]};
 }
 
 } // namespace planner

@@ -34,8 +34,9 @@ public:
     // Its results in reading order, the button among them: the exact value, each column down,
     // the warnings.
     QList<QWidget *> focusStops() const;
-    // The result a screen reader hears first for a new answer: the recommended value.
-    QWidget *headline() const;
+    // What a screen reader hears of a new answer: the recommended value and its current, or the
+    // exact value when neither neighbour is recommended.
+    QList<QWidget *> headlines() const;
 
 signals:
     // The exact value shown, in ohms, to be built from standard values.

@@ -80,6 +80,7 @@ private slots:
     void combineMessages_data();
     void combineMessages();
     void conventions();
+    void announcesOnce();
 
 private:
     // Opens on the tab with an answer that shows every kind of result it has.
@@ -389,6 +390,40 @@ void TestReach::conventions()
 
     QTest::keyClick(w<QWidget>("codeEdit"), Qt::Key_W, Qt::ControlModifier);
     QVERIFY(!m_window->isVisible());
+}
+
+// Typing "24" speaks the answer for 24 once typing pauses, not on each key, and leaves the focus
+// where it was.
+void TestReach::announcesOnce()
+{
+    openWindow(Tab::Circuit);
+    auto *supply = w<QLineEdit>("supplyEdit");
+    supply->setFocus();
+    QTRY_VERIFY(supply->hasFocus());
+    QTest::qWait(planner::announcePauseMs + 100);
+    const QString before = planner::lastAnnounced();
+    supply->selectAll();
+    QTest::keyClicks(supply, QStringLiteral("24"));
+    QTest::qWait(planner::announcePauseMs / 2);
+    QCOMPARE(planner::lastAnnounced(), before);
+    QTRY_VERIFY(planner::lastAnnounced() != before);
+    const QString said = planner::lastAnnounced();
+    QVERIFY2(said.contains(QStringLiteral("empfohlen")) && said.contains(QStringLiteral("Nennstrom")) &&
+                 said.contains(QStringLiteral("Kiloohm")),
+             qPrintable(said));
+    QVERIFY(supply->hasFocus());
+    // Spoken as a notification, which a screen reader reads wherever the focus is.
+    auto *announcement = m_window->findChild<QWidget *>(QStringLiteral("announcement"));
+    QVERIFY(announcement);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(announcement);
+    QCOMPARE(iface->role(), QAccessible::Notification);
+    QCOMPARE(iface->text(QAccessible::Name), said);
+
+    // A refused supply speaks the problem instead.
+    supply->selectAll();
+    QTest::keyClicks(supply, QStringLiteral("x"));
+    QTRY_VERIFY(planner::lastAnnounced().startsWith(QStringLiteral("Hinweis")));
+    QVERIFY(supply->hasFocus());
 }
 
 QTEST_MAIN(TestReach)
