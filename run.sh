@@ -26,13 +26,15 @@ headless_packages=(
     xvfb x11-utils imagemagick
 )
 # Only for the tests: what the test programs drive, the checkers the tests call (pdftotext and
-# pdfinfo from poppler-utils read the planner's printed PDF), and what the developers' tools
-# need to build.
+# pdfinfo from poppler-utils read the planner's printed PDF; pyatspi, the accessibility bus and
+# a session bus read the planner as a screen reader does), and what the developers' tools need
+# to build.
 test_packages=(
     xauth xdotool xclip appstream desktop-file-utils clang-format
     groff-base dpkg-dev file lintian
     libxcb-damage0-dev locales poppler-utils
     clang libclang-rt-14-dev libvalijson-dev
+    python3-pyatspi at-spi2-core dbus-daemon
 )
 
 have_display() { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "PlannerWindow.h"
-#include "accessiblefields.h"
 #include "Unit1.h"
+#include "accessiblefields.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -142,10 +142,7 @@ public:
     {
         replaceText(startOffset, endOffset, QString());
     }
-    void insertText(int offset, const QString &text) override
-    {
-        replaceText(offset, offset, text);
-    }
+    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
     void replaceText(int startOffset, int endOffset, const QString &text) override
     {
         QString all = edit()->text();
@@ -184,9 +181,7 @@ QString spokenChoice(const QComboBox *combo)
 class ChoiceAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
-    explicit ChoiceAccessible(QComboBox *combo) : QAccessibleWidget(combo, QAccessible::ComboBox)
-    {
-    }
+    explicit ChoiceAccessible(QComboBox *combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
 
     // On Linux the name is the value; the label beside it names the list (labelled-by).
     QString text(QAccessible::Text t) const override
@@ -200,8 +195,9 @@ public:
     int childCount() const override { return combo()->view() ? 1 : 0; }
     QAccessibleInterface *child(int index) const override
     {
-        return index == 0 && combo()->view() ? QAccessible::queryAccessibleInterface(combo()->view())
-                                             : nullptr;
+        return index == 0 && combo()->view()
+                   ? QAccessible::queryAccessibleInterface(combo()->view())
+                   : nullptr;
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
@@ -216,11 +212,17 @@ public:
         return s;
     }
 
-    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    // Opening the list, and taking the focus as every other control can.
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
     void doAction(const QString &actionName) override
     {
-        if (actionName != showMenuAction() && actionName != pressAction())
+        if (actionName != showMenuAction() && actionName != pressAction()) {
+            QAccessibleWidget::doAction(actionName);
             return;
+        }
         if (combo()->view() && combo()->view()->isVisible())
             combo()->hidePopup();
         else

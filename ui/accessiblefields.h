@@ -8,6 +8,6 @@
 // nothing when the value changes.
 //
 // Installed after QApplication exists: the factory installed last is asked first, so ours comes
-// before Qt's own, which QApplication installs. A list item may carry its words for speech in Qt::AccessibleTextRole ("1,6 bis
-// 2,2 Volt" for "1,6–2,2 V").
+// before Qt's own, which QApplication installs. A list item may carry its words for speech in
+// Qt::AccessibleTextRole ("1,6 bis 2,2 Volt" for "1,6–2,2 V").
 void installAccessibleFields();

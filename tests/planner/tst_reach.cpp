@@ -408,7 +408,8 @@ void TestReach::announcesOnce()
     QCOMPARE(planner::lastAnnounced(), before);
     QTRY_VERIFY(planner::lastAnnounced() != before);
     const QString said = planner::lastAnnounced();
-    QVERIFY2(said.contains(QStringLiteral("empfohlen")) && said.contains(QStringLiteral("Nennstrom")) &&
+    QVERIFY2(said.contains(QStringLiteral("empfohlen")) &&
+                 said.contains(QStringLiteral("Nennstrom")) &&
                  said.contains(QStringLiteral("Kiloohm")),
              qPrintable(said));
     QVERIFY(supply->hasFocus());
