@@ -205,6 +205,9 @@ void CodesPanel::recompute()
             showResult(label, QStringLiteral("Lesart %1 %2").arg(number).arg(name), value);
             m_results << label;
             form->addRow(name + QLatin1Char(':'), label);
+            // The result's name says what it is: as its label too, a screen reader says it twice.
+            if (auto *shownName = qobject_cast<QLabel *>(form->labelForField(label)))
+                shownName->setBuddy(nullptr);
             return label;
         };
         QLabel *value =

@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -82,8 +83,11 @@ PlannerWindow::PlannerWindow(std::optional<Tab> tab, QWidget *parent)
         m_ui->tabs->setCurrentIndex(int(*tab));
     }
     showTab();
-    // Typing at once goes into the open tab's first input.
+    // Typing at once goes into the open tab's first input. A value kept from last time is
+    // selected, as Tab leaves it: typing replaces it.
     currentPanel()->setFocus();
+    if (auto *first = qobject_cast<QLineEdit *>(currentPanel()->focusProxy()))
+        first->selectAll();
     // The start writes nothing before its first paint; from now on every change is saved, and
     // the tab the command line chose is remembered once the window is up.
     m_saving = true;

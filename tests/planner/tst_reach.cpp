@@ -141,6 +141,11 @@ void TestReach::startsInFirstInput()
     openWindow(Tab(tab));
     QTRY_VERIFY(QApplication::focusWidget());
     QCOMPARE(QApplication::focusWidget()->objectName(), first);
+    // A value kept from last time is selected: typing replaces it.
+    if (auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget())) {
+        QVERIFY(!edit->text().isEmpty());
+        QCOMPARE(edit->selectedText(), edit->text());
+    }
     if (Tab(tab) != Tab::Circuit)
         return;
     // A string's exact value handed to "Kombination" lands in its first input too.
