@@ -381,14 +381,15 @@ void TestReach::combineMessages()
 }
 
 // F1 opens a help beside the window, from which the About box names the version; a copy is
-// confirmed; Ctrl+W closes the window.
+// confirmed; Ctrl+W and Ctrl+Q close the window.
 void TestReach::conventions()
 {
     openWindow(Tab::Codes);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     auto *help = m_window->findChild<QMessageBox *>(QStringLiteral("helpBox"));
     QVERIFY(help && help->isVisible() && !help->isModal());
-    for (const char *word : {"Schaltung", "Farbcode", "Kombination", "Strg+W", "F1"})
+    for (const char *word :
+         {"Schaltung", "Farbcode", "Kombination", "Strg+W", "Strg+Q", "Strg+S", "Strg+P", "F1"})
         QVERIFY(help->text().contains(QLatin1String(word)));
     m_window->showAbout();
     auto *about = m_window->findChild<QMessageBox *>(QStringLiteral("aboutBox"));
@@ -404,8 +405,13 @@ void TestReach::conventions()
     QCOMPARE(w<QLabel>("copyNote")->text(), QStringLiteral("Als JSON kopiert"));
     QCOMPARE(spokenName(w<QLabel>("copyNote")), QStringLiteral("Als JSON kopiert"));
 
-    QTest::keyClick(w<QWidget>("codeEdit"), Qt::Key_W, Qt::ControlModifier);
-    QVERIFY(!m_window->isVisible());
+    // Either key closes the window, from any field.
+    for (const QKeySequence &key :
+         {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_Q)}) {
+        openWindow(Tab::Codes);
+        QTest::keySequence(w<QWidget>("codeEdit"), key);
+        QVERIFY2(!m_window->isVisible(), qPrintable(key.toString()));
+    }
 }
 
 QTEST_MAIN(TestReach)
