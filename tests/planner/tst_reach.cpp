@@ -150,9 +150,9 @@ void TestReach::startsInFirstInput()
 
 // 800 x 600, a 1366 x 768 screen at 200 % (683 x 384 and its title bar), and the smallest the
 // window allows: every result lies inside the visible width of its area, nothing scrolls
-// sideways; both resistor columns of Schaltung among them, the first row of both in sight
-// without scrolling down. At the first size (880 x 600) the tab's first answer fits its area
-// whole: no scroll bar.
+// sideways; both resistor columns of Schaltung among them, on those screens the first row of
+// both in sight without scrolling down. At the first size (880 x 600) the tab's first answer fits
+// its area whole: no scroll bar.
 void TestReach::fitsSmallWindows_data()
 {
     QTest::addColumn<int>("tab");
@@ -181,6 +181,8 @@ void TestReach::fitsSmallWindows()
         openAnswered(Tab(tab));
     m_window->resize(size.isEmpty() ? m_window->minimumSizeHint() : size);
     settle();
+    if (!size.isEmpty()) // the window can be as small as that: no field holds it larger
+        QCOMPARE(m_window->size(), size);
     const QList<QWidget *> results = shownResults(openTab());
     QVERIFY(!results.isEmpty());
     const QRegularExpression column(
@@ -209,7 +211,8 @@ void TestReach::fitsSmallWindows()
         for (QWidget *result : results)
             columns += spokenName(result).contains(column);
         QCOMPARE(columns, first ? 2 : 4); // two columns for each string length
-        QVERIFY2(rows.size() >= 2, qPrintable(QString::number(rows.size())));
+        if (!size.isEmpty())              // the smallest window is shorter than those screens
+            QVERIFY2(rows.size() >= 2, qPrintable(QString::number(rows.size())));
     }
 }
 
