@@ -199,6 +199,9 @@ void CodesPanel::recompute()
                      r.reversed ? QStringLiteral(", von der anderen Seite gelesen") : QString()),
             m_readings);
         auto *form = new QFormLayout(card);
+        // Ten short lines, each with the margin of its focus ring: closer than the style's
+        // spacing, so that a reading fits the tab's first size without a scroll bar.
+        form->setVerticalSpacing(2);
         const auto row = [&](const QString &name, const QString &value) {
             QLabel *label = resultLabel(card);
             // A lone dash is no code of that form: "keiner".
@@ -262,6 +265,10 @@ void CodesPanel::recompute()
             bands = *rings.two;
     }
     m_ui->codeResistor->setBands(bandPaints(bands));
+    // The picture is never narrower than the rings above it: its least height is the one for
+    // that width, not the one for its narrowest, which would make the area scroll for nothing.
+    m_ui->codeResistor->setMinimumHeight(
+        m_ui->codeResistor->heightForWidth(m_ui->ringsBox->minimumSizeHint().width()));
     m_ui->codeResistor->setAccessibleName(
         QStringLiteral("Widerstand mit Farbringen: ") +
         (bands.empty() ? QStringLiteral("keine") : bandNames(bands)));

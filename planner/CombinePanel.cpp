@@ -17,7 +17,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollArea>
 #include <QSettings>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -98,6 +100,17 @@ CombinePanel::CombinePanel(QWidget *parent)
         w->setMaximumWidth(columnWidth);
     m_ui->stockEdit->setMaximumHeight(fontMetrics().lineSpacing() * 6 + 12);
     m_ui->combineInputsBox->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    // On a short screen (200 %) the inputs scroll rather than push the window past it; they
+    // never get narrower than they need.
+    QScrollArea *inputs = m_ui->combineInputsScroll;
+    inputs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The layouts still hold the fields' widths from before they were capped above.
+    m_ui->rangeRow->invalidate();
+    m_ui->combineInputsGrid->invalidate();
+    const int inputsWidth = m_ui->combineInputsBox->sizeHint().width() +
+                            style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, inputs);
+    inputs->setMinimumWidth(inputsWidth);
+    inputs->setMaximumWidth(inputsWidth);
 
     // The problem and the search's note stand above the networks, outside the scrolling, in
     // room kept for them: nothing jumps when they come and go. Each is named by what it says.

@@ -51,6 +51,12 @@ PlannerWindow::PlannerWindow(std::optional<Tab> tab, QWidget *parent)
     close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
     connect(close, &QAction::triggered, this, &QWidget::close);
     addAction(close);
+    // The planner is its program's only window: quitting closes it, which keeps the inputs.
+    // Ctrl+Q named, not QKeySequence::Quit: under some desktops' key schemes that is empty.
+    auto *quit = new QAction(QStringLiteral("Beenden"), this);
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+    addAction(quit);
     // Beside the buttons, a short word after each copy; named by what it says.
     m_copied = new QLabel(this);
     m_copied->setObjectName(QStringLiteral("copyNote"));
@@ -241,7 +247,8 @@ void PlannerWindow::showHelp()
                            "Ergebnisse; Alt+S, Alt+F, Alt+M w\u00E4hlen den Tab; "
                            "Alt mit dem unterstrichenen Buchstaben springt zum Feld; "
                            "Strg+C kopiert das Ergebnis als Text, Strg+Umschalt+C als "
-                           "JSON; F1 zeigt diese Hilfe; Strg+W schlie\u00DFt.</p>"),
+                           "JSON; Strg+S speichert die Bilder, Strg+P druckt; F1 zeigt "
+                           "diese Hilfe; Strg+W schlie\u00DFt das Fenster, Strg+Q beendet.</p>"),
             QMessageBox::Close, this);
         m_help->setObjectName(QStringLiteral("helpBox"));
         m_help->setModal(false);

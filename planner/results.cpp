@@ -343,9 +343,11 @@ private:
         if (m_row->direction() == direction)
             return;
         m_row->setDirection(direction);
-        // In a column the results get the larger share of the height.
+        // In a column the results get three quarters of the height, so that on a short screen
+        // (200 % on 1366 x 768) the first rows of both resistor columns stay in sight; the
+        // inputs scroll to the field that has the focus.
         for (int i = 0; i < m_row->count(); ++i)
-            m_row->setStretch(i, narrow ? (holdsResults(m_row->itemAt(i)) ? 3 : 2) : m_stretch[i]);
+            m_row->setStretch(i, narrow ? (holdsResults(m_row->itemAt(i)) ? 3 : 1) : m_stretch[i]);
     }
 
     QBoxLayout *m_row;

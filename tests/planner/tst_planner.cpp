@@ -1012,7 +1012,8 @@ void TestPlanner::fitsTheScreen()
             .translated(
                 w<QPushButton>("copyJsonButton")->parentWidget()->mapTo(m_window.get(), QPoint()));
     QVERIFY(m_window->rect().contains(button));
-    for (PlannerWindow::Tab tab : {PlannerWindow::Tab::Circuit, PlannerWindow::Tab::Codes}) {
+    for (PlannerWindow::Tab tab : {PlannerWindow::Tab::Circuit, PlannerWindow::Tab::Codes,
+                                   PlannerWindow::Tab::Combination}) {
         w<QTabWidget>("tabs")->setCurrentIndex(int(tab));
         const QSize smallest = m_window->minimumSizeHint();
         QVERIFY2(

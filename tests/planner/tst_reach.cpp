@@ -156,30 +156,45 @@ void TestReach::startsInFirstInput()
 
 // 800 x 600, a 1366 x 768 screen at 200 % (683 x 384 and its title bar), and the smallest the
 // window allows: every result lies inside the visible width of its area, nothing scrolls
-// sideways; both resistor columns of Schaltung among them.
+// sideways; both resistor columns of Schaltung among them, on those screens the first row of
+// both in sight without scrolling down. At the first size (880 x 600) the tab's first answer fits
+// its area whole: no scroll bar.
 void TestReach::fitsSmallWindows_data()
 {
     QTest::addColumn<int>("tab");
     QTest::addColumn<QSize>("size"); // empty: the window's minimum
+    QTest::addColumn<bool>("first"); // the first answer (fresh inputs), at the first size
     for (const auto &[name, tab] :
          {std::pair{"Schaltung", Tab::Circuit}, std::pair{"Farbcode", Tab::Codes},
           std::pair{"Kombination", Tab::Combination}}) {
-        QTest::addRow("%s 800x600", name) << int(tab) << QSize(800, 600);
-        QTest::addRow("%s 200 %%", name) << int(tab) << QSize(683, 354);
-        QTest::addRow("%s smallest", name) << int(tab) << QSize();
+        QTest::addRow("%s 800x600", name) << int(tab) << QSize(800, 600) << false;
+        QTest::addRow("%s 200 %%", name) << int(tab) << QSize(683, 354) << false;
+        QTest::addRow("%s smallest", name) << int(tab) << QSize() << false;
     }
+    // Kombination's first answer is many networks: it scrolls whatever the size.
+    QTest::newRow("Schaltung first size") << int(Tab::Circuit) << QSize(880, 600) << true;
+    QTest::newRow("Farbcode first size") << int(Tab::Codes) << QSize(880, 600) << true;
 }
 
 void TestReach::fitsSmallWindows()
 {
     QFETCH(int, tab);
     QFETCH(QSize, size);
-    openAnswered(Tab(tab));
+    QFETCH(bool, first);
+    if (first)
+        openWindow(Tab(tab));
+    else
+        openAnswered(Tab(tab));
     m_window->resize(size.isEmpty() ? m_window->minimumSizeHint() : size);
     settle();
+    if (!size.isEmpty()) // the window can be as small as that: no field holds it larger
+        QCOMPARE(m_window->size(), size);
     const QList<QWidget *> results = shownResults(openTab());
     QVERIFY(!results.isEmpty());
+    const QRegularExpression column(
+        QStringLiteral("^(\\d LEDs je Strang, )?Dar(unter|\u00FCber) Wert: "));
     QStringList outside;
+    QList<QWidget *> rows; // the first row of a resistor column, in sight
     for (QWidget *result : results) {
         QScrollArea *area = scrollAround(result);
         if (!area) { // the messages above the networks: inside the window
@@ -188,17 +203,22 @@ void TestReach::fitsSmallWindows()
             continue;
         }
         QVERIFY2(!area->horizontalScrollBar()->isVisible(), qPrintable(area->objectName()));
+        QVERIFY2(!first || !area->verticalScrollBar()->isVisible(), qPrintable(area->objectName()));
         const QRect inView(result->mapTo(area->viewport(), QPoint()), result->size());
         if (inView.left() < 0 || inView.right() >= area->viewport()->width())
             outside << spokenName(result);
+        if (spokenName(result).contains(column) && inView.top() >= 0 &&
+            inView.bottom() < area->viewport()->height())
+            rows << result;
     }
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral(" | "))));
     if (Tab(tab) == Tab::Circuit) {
         int columns = 0;
         for (QWidget *result : results)
-            columns += spokenName(result).contains(QRegularExpression(
-                QStringLiteral("^(\\d LEDs je Strang, )?Dar(unter|\u00FCber) Wert: ")));
-        QCOMPARE(columns, 4); // two string lengths, two columns each
+            columns += spokenName(result).contains(column);
+        QCOMPARE(columns, first ? 2 : 4); // two columns for each string length
+        if (!size.isEmpty())              // the smallest window is shorter than those screens
+            QVERIFY2(rows.size() >= 2, qPrintable(QString::number(rows.size())));
     }
 }
 
@@ -370,14 +390,15 @@ void TestReach::combineMessages()
 }
 
 // F1 opens a help beside the window, from which the About box names the version; a copy is
-// confirmed; Ctrl+W closes the window.
+// confirmed; Ctrl+W and Ctrl+Q close the window.
 void TestReach::conventions()
 {
     openWindow(Tab::Codes);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     auto *help = m_window->findChild<QMessageBox *>(QStringLiteral("helpBox"));
     QVERIFY(help && help->isVisible() && !help->isModal());
-    for (const char *word : {"Schaltung", "Farbcode", "Kombination", "Strg+W", "F1"})
+    for (const char *word :
+         {"Schaltung", "Farbcode", "Kombination", "Strg+W", "Strg+Q", "Strg+S", "Strg+P", "F1"})
         QVERIFY(help->text().contains(QLatin1String(word)));
     m_window->showAbout();
     auto *about = m_window->findChild<QMessageBox *>(QStringLiteral("aboutBox"));
@@ -393,8 +414,13 @@ void TestReach::conventions()
     QCOMPARE(w<QLabel>("copyNote")->text(), QStringLiteral("Als JSON kopiert"));
     QCOMPARE(spokenName(w<QLabel>("copyNote")), QStringLiteral("Als JSON kopiert"));
 
-    QTest::keyClick(w<QWidget>("codeEdit"), Qt::Key_W, Qt::ControlModifier);
-    QVERIFY(!m_window->isVisible());
+    // Either key closes the window, from any field.
+    for (const QKeySequence &key :
+         {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_Q)}) {
+        openWindow(Tab::Codes);
+        QTest::keySequence(w<QWidget>("codeEdit"), key);
+        QVERIFY2(!m_window->isVisible(), qPrintable(key.toString()));
+    }
 }
 
 // Typing "24" speaks the answer for 24 once typing pauses, not on each key, and leaves the focus
