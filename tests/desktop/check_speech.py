@@ -19,8 +19,8 @@ def fail(message):
     failures.append(message)
 
 
-subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+bus_process = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 time.sleep(0.5)
 app_process = subprocess.Popen([prog, "--planner"], stderr=subprocess.DEVNULL)
 
@@ -98,6 +98,7 @@ for _ in range(100):
 if app is None:
     fail("the planner never appeared on the accessibility bus")
     app_process.kill()
+    bus_process.kill()
     sys.exit(1)
 subprocess.run(["xdotool", "search", "--sync", "--name", "^LED-Planer$", "windowfocus", "--sync"],
                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=20)
@@ -145,5 +146,7 @@ if whole_text(supply) != "24":
 
 app_process.terminate()
 app_process.wait(timeout=10)
+bus_process.terminate()
+bus_process.wait(timeout=10)
 print("%d failures" % len(failures))
 sys.exit(1 if failures else 0)
