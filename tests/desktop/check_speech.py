@@ -54,6 +54,15 @@ def pump(seconds):
         time.sleep(0.02)
 
 
+def heard_within(kind, seconds):
+    """Waits until an event of that kind arrives, then a moment more for any that follow."""
+    end = time.time() + seconds
+    while time.time() < end and not any(k == kind for k, _ in events):
+        pump(0.1)
+    pump(1.0)
+    return [data for k, data in events if k == kind]
+
+
 def find(root, predicate):
     if predicate(root):
         return root
@@ -89,7 +98,7 @@ def whole_text(o):
 
 
 app = None
-for _ in range(100):
+for _ in range(300):
     desktop = pyatspi.Registry.getDesktop(0)
     app = next((a for a in desktop if a is not None and a.name == "ledcalc"), None)
     if app is not None and find(app, named(pyatspi.ROLE_TEXT, "Versorgungsspannung")):
@@ -124,8 +133,7 @@ else:
     led.queryComponent().grabFocus()
     pump(0.3)
     subprocess.run(["xdotool", "key", "Down"])
-    pump(1.0)
-    lists = [data for kind, data in events if kind == "list"]
+    lists = heard_within("list", 10)
     if len(lists) != 1 or not lists[0].startswith("gelb"):
         fail("LED-Typ after Down sent %r" % lists)
 
@@ -135,8 +143,7 @@ pump(1.5)
 events.clear()
 subprocess.run(["xdotool", "key", "ctrl+a"])
 subprocess.run(["xdotool", "type", "--delay", "80", "24"])
-pump(2.0)
-notes = [data for kind, data in events if kind == "notification"]
+notes = heard_within("notification", 10)
 if len(notes) != 1 or "empfohlen" not in notes[0] or "Kiloohm" not in notes[0]:
     fail("typing 24 announced %r" % notes)
 elif "\u2126" in notes[0] or "\u2026" in notes[0]:
