@@ -161,10 +161,10 @@ QString spokenOf(const QWidget *widget)
     return widget->accessibleName();
 }
 
-// A window's spoken announcement: a widget nobody sees (no size, nothing painted), shown anew for
-// each answer. A screen reader speaks a notification as it appears, wherever the focus is;
-// Qt 6.4 offers no other way to speak a text (a changed name or description reaches Orca
-// without its text).
+// A window's spoken announcement: a widget nobody sees (no size, nothing painted) that appears
+// anew to screen readers for each answer. A screen reader speaks a notification as it appears,
+// wherever the focus is; Qt 6.4 offers no other way to speak a text (a changed name or
+// description reaches Orca without its text).
 class Announcement : public QWidget
 {
 public:

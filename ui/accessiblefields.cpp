@@ -165,7 +165,8 @@ private:
         case QLineEdit::NoEcho:
             return {};
         default:
-            return QString(qMin(endOffset, characterCount()) - startOffset, QLatin1Char('*'));
+            return QString(qMax(0, qMin(endOffset, characterCount()) - startOffset),
+                           QLatin1Char('*'));
         }
     }
 };
