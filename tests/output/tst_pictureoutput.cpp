@@ -350,7 +350,8 @@ void TestPictureOutput::commandOutcome()
         const QString record =
             m_bin.filePath(button == QLatin1String("Button5") ? QStringLiteral("spooled")
                                                               : QStringLiteral("opened"));
-        QTRY_VERIFY(QFile::exists(record));
+        // Its whole line: the shell makes the file before it writes to it.
+        QTRY_VERIFY(readAll(record).endsWith('\n'));
         QCOMPARE(m_errors, QStringList{});
         // The home page's bare host name goes out as https (webAddress), not as http.
         if (button == QLatin1String("Button8"))
