@@ -62,10 +62,60 @@ public:
     }
 };
 
-QAccessibleInterface *resultAccessible(const QString &className, QObject *object)
+QAccessibleInterface *plannerAccessible(const QString &className, QObject *object);
+
+// The planner's own widgets as screen readers see them, asked for before Qt's own descriptions.
+void installPlannerAccessible()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(plannerAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+// A window's spoken announcement: a widget nobody sees (no size, nothing painted) that appears
+// anew to screen readers for each answer. A screen reader speaks a notification as it appears,
+// wherever the focus is; Qt 6.4 offers no other way to speak a text (a changed name or
+// description reaches Orca without its text).
+class Announcement : public QWidget
+{
+public:
+    explicit Announcement(QWidget *window) : QWidget(window)
+    {
+        installPlannerAccessible();
+        setObjectName(QStringLiteral("announcement"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        resize(0, 0);
+    }
+    void say(const QString &text)
+    {
+        setAccessibleName(text);
+        // Appearing again, to a screen reader only: showing the widget anew would move the
+        // keyboard focus.
+        QAccessibleEvent appeared(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&appeared);
+    }
+};
+
+class AnnouncementAccessible : public QAccessibleWidget
+{
+public:
+    explicit AnnouncementAccessible(QWidget *widget)
+        : QAccessibleWidget(widget, QAccessible::Notification)
+    {
+    }
+};
+
+QAccessibleInterface *plannerAccessible(const QString &className, QObject *object)
 {
     if (className == QLatin1String("planner::ResultLabel"))
         return new ResultAccessible(static_cast<ResultLabel *>(object));
+    // By name: the announcement has no meta-object of its own to tell it by its class.
+    if (object && object->objectName() == QLatin1String("announcement") &&
+        dynamic_cast<Announcement *>(object))
+        return new AnnouncementAccessible(static_cast<QWidget *>(object));
     return nullptr;
 }
 
@@ -76,11 +126,7 @@ constexpr int focusMargin = 2; // FocusScrollArea's margin for its ring
 
 ResultLabel::ResultLabel(QWidget *parent) : QLabel(parent)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(resultAccessible);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installPlannerAccessible();
     // Room for the focus ring, so that it never covers the text.
     setContentsMargins(ring, ring, ring, ring);
 }
@@ -161,47 +207,6 @@ QString spokenOf(const QWidget *widget)
     return widget->accessibleName();
 }
 
-// A window's spoken announcement: a widget nobody sees (no size, nothing painted) that appears
-// anew to screen readers for each answer. A screen reader speaks a notification as it appears,
-// wherever the focus is; Qt 6.4 offers no other way to speak a text (a changed name or
-// description reaches Orca without its text).
-class Announcement : public QWidget
-{
-public:
-    explicit Announcement(QWidget *window) : QWidget(window)
-    {
-        setObjectName(QStringLiteral("announcement"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
-        resize(0, 0);
-    }
-    void say(const QString &text)
-    {
-        setAccessibleName(text);
-        // Appearing again, to a screen reader only: showing the widget anew would move the
-        // keyboard focus.
-        QAccessibleEvent appeared(this, QAccessible::ObjectShow);
-        QAccessible::updateAccessibility(&appeared);
-    }
-};
-
-class AnnouncementAccessible : public QAccessibleWidget
-{
-public:
-    explicit AnnouncementAccessible(QWidget *widget)
-        : QAccessibleWidget(widget, QAccessible::Notification)
-    {
-    }
-};
-
-QAccessibleInterface *announcementAccessible(const QString &, QObject *object)
-{
-    if (object && object->objectName() == QLatin1String("announcement") &&
-        dynamic_cast<Announcement *>(object))
-        return new AnnouncementAccessible(static_cast<QWidget *>(object));
-    return nullptr;
-}
-
 // Speaks the newest answer once typing pauses: "24" speaks the answer for 24, not also the one
 // for 2.
 class Announcer : public QObject
@@ -210,10 +215,8 @@ public:
     static Announcer &instance()
     {
         static QPointer<Announcer> announcer;
-        if (!announcer) {
+        if (!announcer)
             announcer = new Announcer(qApp);
-            QAccessible::installFactory(announcementAccessible);
-        }
         return *announcer;
     }
 
