@@ -229,8 +229,6 @@ public:
         m_pause.start();
     }
 
-    QString said() const { return m_said; }
-
 private:
     explicit Announcer(QObject *parent) : QObject(parent)
     {
@@ -261,13 +259,11 @@ private:
             announcement = new Announcement(window);
             announcement->show();
         }
-        m_said = parts.join(QStringLiteral(". "));
-        announcement->say(m_said);
+        announcement->say(parts.join(QStringLiteral(". ")));
     }
 
     QTimer m_pause;
     QList<QPointer<QWidget>> m_results;
-    QString m_said;
 };
 
 } // namespace
@@ -275,11 +271,6 @@ private:
 void announce(const QList<QWidget *> &results)
 {
     Announcer::instance().announce(results);
-}
-
-QString lastAnnounced()
-{
-    return Announcer::instance().said();
 }
 
 void chainResults(QWidget *before, const QList<QWidget *> &results)

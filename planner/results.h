@@ -56,8 +56,6 @@ void speakItemsInWords(QComboBox *combo);
 // a result itself has the focus or the focus is in another window.
 inline constexpr int announcePauseMs = 600;
 void announce(const QList<QWidget *> &results);
-// What the last announcement said.
-QString lastAnnounced();
 
 // The results after `before` in the order given, each visible one a Tab stop: reading order,
 // whatever order the labels were made in.

@@ -88,6 +88,12 @@ private:
     bool settled();
     void settle();
     QWidget *openTab() const { return m_window->panel(m_window->currentTab()); }
+    // What the window last said to a screen reader: its announcement's name.
+    QString announced() const
+    {
+        const auto *announcement = m_window->findChild<QWidget *>(QStringLiteral("announcement"));
+        return announcement ? announcement->accessibleName() : QString();
+    }
 };
 
 bool TestReach::settled()
@@ -432,13 +438,13 @@ void TestReach::announcesOnce()
     supply->setFocus();
     QTRY_VERIFY(supply->hasFocus());
     QTest::qWait(planner::announcePauseMs + 100);
-    const QString before = planner::lastAnnounced();
+    const QString before = announced();
     supply->selectAll();
     QTest::keyClicks(supply, QStringLiteral("24"));
     QTest::qWait(planner::announcePauseMs / 2);
-    QCOMPARE(planner::lastAnnounced(), before);
-    QTRY_VERIFY(planner::lastAnnounced() != before);
-    const QString said = planner::lastAnnounced();
+    QCOMPARE(announced(), before);
+    QTRY_VERIFY(announced() != before);
+    const QString said = announced();
     QVERIFY2(said.contains(QStringLiteral("empfohlen")) &&
                  said.contains(QStringLiteral("Nennstrom")) &&
                  said.contains(QStringLiteral("Kiloohm")),
@@ -454,7 +460,7 @@ void TestReach::announcesOnce()
     // A refused supply speaks the problem instead.
     supply->selectAll();
     QTest::keyClicks(supply, QStringLiteral("x"));
-    QTRY_VERIFY(planner::lastAnnounced().startsWith(QStringLiteral("Hinweis")));
+    QTRY_VERIFY(announced().startsWith(QStringLiteral("Hinweis")));
     QVERIFY(supply->hasFocus());
 }
 
