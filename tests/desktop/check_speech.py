@@ -115,7 +115,7 @@ pump(1.0)
 
 # A field holding 12 is one run of two characters: a run per character made "1" of it.
 supply = find(app, named(pyatspi.ROLE_TEXT, "Versorgungsspannung"))
-attributes, start, end = supply.queryText().getAttributeRun(0, False)
+_, start, end = supply.queryText().getAttributeRun(0, False)
 if (start, end) != (0, len(whole_text(supply))) or whole_text(supply) != "12":
     fail("supply field: run %d..%d of %r" % (start, end, whole_text(supply)))
 
