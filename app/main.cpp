@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "PlannerWindow.h"
-#include "Unit1.h"
-#include "accessiblefields.h"
+#include "planner/PlannerWindow.h"
+#include "ui/Unit1.h"
+#include "ui/accessiblefields.h"
 
 #include <QApplication>
 #include <QIcon>

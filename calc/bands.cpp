@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "bands.h"
+#include "calc/bands.h"
 
 #include <array>
 #include <string>

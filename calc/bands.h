@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "eseries.h"
+#include "calc/eseries.h"
 
 #include <optional>
 #include <string_view>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "circuit.h"
+#include "calc/circuit.h"
 
-#include "decimalreader.h"
-#include "enginelimits.h"
-#include "exact.h"
-#include "powerrating.h"
-#include "seriesformula.h"
-#include "supplyclass.h"
+#include "calc/decimalreader.h"
+#include "calc/enginelimits.h"
+#include "calc/exact.h"
+#include "calc/powerrating.h"
+#include "calc/seriesformula.h"
+#include "calc/supplyclass.h"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "amount.h"
-#include "eseries.h"
-#include "sweep.h"
-#include "units.h"
+#include "calc/amount.h"
+#include "calc/eseries.h"
+#include "calc/sweep.h"
+#include "calc/units.h"
 
 #include <cstdint>
 #include <optional>

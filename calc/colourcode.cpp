@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "colourcode.h"
+#include "calc/colourcode.h"
 
-#include "decimal.h"
+#include "calc/decimal.h"
 
 #include <algorithm>
 #include <cmath>

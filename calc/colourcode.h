@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "bands.h"
-#include "numbertext.h"
+#include "calc/bands.h"
+#include "calc/numbertext.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "combine.h"
+#include "calc/combine.h"
 
-#include "combinenetwork.h"
+#include "calc/combinenetwork.h"
 
 #include <gmpxx.h>
 

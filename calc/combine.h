@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "enginelimits.h"
-#include "eseries.h"
-#include "resistorcode.h"
+#include "calc/enginelimits.h"
+#include "calc/eseries.h"
+#include "calc/resistorcode.h"
 
 #include <chrono>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "combinenetwork.h"
+#include "calc/combinenetwork.h"
 
 #include <algorithm>
 #include <cmath>

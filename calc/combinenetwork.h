@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "combine.h"
-#include "exact.h"
+#include "calc/combine.h"
+#include "calc/exact.h"
 
 #include <gmpxx.h>
 

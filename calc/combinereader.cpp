@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The question of a combination as typed: its texts, a stock's lines and the values of a series.
-#include "combine.h"
+#include "calc/combine.h"
 
-#include "combinenetwork.h"
-#include "decimalreader.h"
-#include "eseries.h"
+#include "calc/combinenetwork.h"
+#include "calc/decimalreader.h"
+#include "calc/eseries.h"
 
 #include <gmpxx.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "decimalreader.h"
+#include "calc/decimalreader.h"
 
-#include "enginelimits.h"
+#include "calc/enginelimits.h"
 
 #include <algorithm>
 #include <charconv>

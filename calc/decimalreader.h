@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "units.h"
+#include "calc/units.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "eseries.h"
+#include "calc/eseries.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "band.h"
-#include "units.h"
+#include "calc/band.h"
+#include "calc/units.h"
 
 #include <optional>
 #include <span>

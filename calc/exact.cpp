@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "exact.h"
+#include "calc/exact.h"
 
 #include <array>
 #include <cmath>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "amount.h"
-#include "units.h"
+#include "calc/amount.h"
+#include "calc/units.h"
 
 #include <gmpxx.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "exactvalue.h"
+#include "calc/exactvalue.h"
 
 #include <algorithm>
 #include <charconv>

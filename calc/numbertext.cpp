@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "numbertext.h"
+#include "calc/numbertext.h"
 
-#include "decimal.h"
+#include "calc/decimal.h"
 
 #include <cmath>
 

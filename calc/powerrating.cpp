@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "powerrating.h"
+#include "calc/powerrating.h"
 
-#include "enginelimits.h"
-#include "exact.h"
+#include "calc/enginelimits.h"
+#include "calc/exact.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "eseries.h"
-#include "units.h"
+#include "calc/eseries.h"
+#include "calc/units.h"
 
 #include <optional>
 

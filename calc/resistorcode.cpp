@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "resistorcode.h"
+#include "calc/resistorcode.h"
 
-#include "decimal.h"
-#include "enginelimits.h"
+#include "calc/decimal.h"
+#include "calc/enginelimits.h"
 
 #include <algorithm>
 #include <array>

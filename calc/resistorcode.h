@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "bands.h"
-#include "exactvalue.h"
+#include "calc/bands.h"
+#include "calc/exactvalue.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "rings.h"
+#include "calc/rings.h"
 
 namespace calc {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "bands.h"
-#include "resistorcode.h"
-#include "units.h"
+#include "calc/bands.h"
+#include "calc/resistorcode.h"
+#include "calc/units.h"
 
 #include <optional>
 #include <vector>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "series.h"
+#include "calc/series.h"
 
-#include "decimal.h"
+#include "calc/decimal.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "numbertext.h"
+#include "calc/numbertext.h"
 
 #include <optional>
 #include <string>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "seriesformula.h"
+#include "calc/seriesformula.h"
 
 namespace calc {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "supplyclass.h"
+#include "calc/supplyclass.h"
 
 #include <array>
 

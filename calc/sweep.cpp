@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "sweep.h"
+#include "calc/sweep.h"
 
-#include "circuit.h"
-#include "exact.h"
+#include "calc/circuit.h"
+#include "calc/exact.h"
 
 namespace calc {
 

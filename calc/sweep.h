@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "amount.h"
+#include "calc/amount.h"
 
 #include <optional>
 #include <vector>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "batch.h"
+#include "cli/batch.h"
 
-#include "enginelimits.h"
-#include "numbers.h"
-#include "supplyreport.h"
+#include "calc/enginelimits.h"
+#include "report/numbers.h"
+#include "report/supplyreport.h"
 
 #include <algorithm>
 #include <utility>

@@ -4,7 +4,7 @@
 // the two ways a batch line is read (a fast path for the common form, CLI11 for the rest), and
 // the reader that cuts standard input into lines without ever holding more than one short line.
 
-#include "circuit.h"
+#include "calc/circuit.h"
 
 #include <CLI/CLI.hpp>
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // ledcalc-cli: the series resistor for LEDs in strings, rounded to the neighbouring standard
 // values, with the worst case of supply, LEDs and tolerance, for people and for scripts.
-#include "batch.h"
-#include "code.h"
-#include "combine.h"
-#include "output.h"
-#include "report.h"
+#include "cli/batch.h"
+#include "cli/codecommand.h"
+#include "cli/combinecommand.h"
+#include "cli/output.h"
+#include "report/report.h"
 
 #include <CLI/CLI.hpp>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "output.h"
+#include "cli/output.h"
 
-#include "report.h"
+#include "report/report.h"
 
 #include <cstdio>
 #include <string>

@@ -6,8 +6,8 @@
 // without a line end and not starting with a blank. Every line the fast path reads, CLI11
 // reads to the same texts, and whichever path reads a line, the result is CLI11's.
 
-#include "batch.h"
-#include "fuzzcheck.h"
+#include "cli/batch.h"
+#include "fuzz/fuzzcheck.h"
 
 #include <string>
 #include <vector>

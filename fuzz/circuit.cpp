@@ -3,8 +3,8 @@
 // one per line (supply, supply-min, supply-max, LED class, forward, forward-min, forward-max,
 // current, count, total, series, tolerance, max-current); missing lines are empty.
 
-#include "circuit.h"
-#include "fuzzcheck.h"
+#include "calc/circuit.h"
+#include "fuzz/fuzzcheck.h"
 
 #include <array>
 #include <string>

@@ -3,8 +3,8 @@
 // the separator pair, then the text, used as the caption of the exact result and as the
 // text of the search box.
 
-#include "colourcode.h"
-#include "fuzzcheck.h"
+#include "calc/colourcode.h"
+#include "fuzz/fuzzcheck.h"
 
 #include <algorithm>
 #include <array>

@@ -2,8 +2,8 @@
 // The combination engine on an arbitrary target and list of one's own values. Input: the
 // target on the first line, the list on the following lines as a stock file holds it.
 
-#include "combine.h"
-#include "fuzzcheck.h"
+#include "calc/combine.h"
+#include "fuzz/fuzzcheck.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "numbertext.h"
-#include "texttonumber.h"
+#include "calc/numbertext.h"
+#include "tests/common/texttonumber.h"
 
 #include <cmath>
 #include <cstddef>

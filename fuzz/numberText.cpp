@@ -3,8 +3,8 @@
 // separator pair, then the ten bytes of an x87 extended value (little-endian: 64-bit
 // significand, then sign and exponent), missing bytes read as zero.
 
-#include "fuzzcheck.h"
-#include "series.h"
+#include "calc/series.h"
+#include "fuzz/fuzzcheck.h"
 
 #include <algorithm>
 #include <cmath>

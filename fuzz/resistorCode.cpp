@@ -2,8 +2,8 @@
 // The resistor code reader on arbitrary text. Input: the text itself, no separator byte (the
 // reader takes "," and "." alike).
 
-#include "resistorcode.h"
-#include "fuzzcheck.h"
+#include "calc/resistorcode.h"
+#include "fuzz/fuzzcheck.h"
 
 #include <algorithm>
 #include <vector>

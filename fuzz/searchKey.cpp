@@ -3,8 +3,8 @@
 // key (any 32-bit value, little-endian), then the text in the box. Odd: every further byte
 // is a key typed into an empty box (bytes from 0x80 up as the Latin-1 character).
 
-#include "colourcode.h"
-#include "fuzzcheck.h"
+#include "calc/colourcode.h"
+#include "fuzz/fuzzcheck.h"
 
 namespace {
 

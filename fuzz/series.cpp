@@ -4,8 +4,8 @@
 // next two bytes as a voltage the window can set (1,50 to 240,00 V in steps of 0,01 V), odd
 // takes the next eight bytes as any double; the rest is the typed forward voltage.
 
-#include "series.h"
-#include "fuzzcheck.h"
+#include "calc/series.h"
+#include "fuzz/fuzzcheck.h"
 
 #include <cmath>
 #include <cstring>

@@ -2,7 +2,7 @@
 // Text to number on arbitrary bytes. Input: one byte choosing the separator pair, then the
 // text.
 
-#include "fuzzcheck.h"
+#include "fuzz/fuzzcheck.h"
 
 #include <cmath>
 #include <limits>

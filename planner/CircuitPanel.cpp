@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: MIT
-#include "CircuitPanel.h"
+#include "planner/CircuitPanel.h"
 
-#include "circuitview.h"
-#include "classchoice.h"
-#include "currentplot.h"
-#include "display.h"
-#include "enginelimits.h"
-#include "fieldmark.h"
-#include "report.h"
-#include "results.h"
-#include "stringblock.h"
-#include "supplyclass.h"
-#include "supplyreport.h"
+#include "calc/enginelimits.h"
+#include "calc/supplyclass.h"
+#include "planner/circuitview.h"
+#include "planner/classchoice.h"
+#include "planner/currentplot.h"
+#include "planner/display.h"
+#include "planner/fieldmark.h"
+#include "planner/results.h"
+#include "planner/stringblock.h"
+#include "report/report.h"
+#include "report/supplyreport.h"
+#include "report/wording.h"
 #include "ui_CircuitPanel.h"
-#include "wording.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "circuit.h"
-#include "panel.h"
-#include "resistorcode.h"
+#include "calc/circuit.h"
+#include "calc/resistorcode.h"
+#include "planner/panel.h"
 
 #include <QVariant>
 

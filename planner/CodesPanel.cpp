@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: MIT
-#include "CodesPanel.h"
+#include "planner/CodesPanel.h"
 
-#include "bandpicker.h"
-#include "codereport.h"
-#include "display.h"
-#include "enginelimits.h"
-#include "fieldmark.h"
-#include "numbers.h"
-#include "report.h"
-#include "resistorview.h"
-#include "results.h"
-#include "rings.h"
+#include "calc/enginelimits.h"
+#include "calc/rings.h"
+#include "planner/bandpicker.h"
+#include "planner/display.h"
+#include "planner/fieldmark.h"
+#include "planner/resistorview.h"
+#include "planner/results.h"
+#include "report/codereport.h"
+#include "report/numbers.h"
+#include "report/report.h"
+#include "report/wording.h"
 #include "ui_CodesPanel.h"
-#include "wording.h"
 
 #include <algorithm>
 

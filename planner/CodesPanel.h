@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "panel.h"
-#include "resistorcode.h"
+#include "calc/resistorcode.h"
+#include "planner/panel.h"
 
 #include <QList>
 

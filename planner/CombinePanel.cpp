@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: MIT
-#include "CombinePanel.h"
+#include "planner/CombinePanel.h"
 
-#include "bandpicker.h"
-#include "combinereport.h"
-#include "decimalreader.h"
-#include "display.h"
-#include "eseries.h"
-#include "fieldmark.h"
-#include "networkview.h"
-#include "report.h"
-#include "results.h"
-#include "speech.h"
+#include "calc/decimalreader.h"
+#include "calc/eseries.h"
+#include "planner/bandpicker.h"
+#include "planner/display.h"
+#include "planner/fieldmark.h"
+#include "planner/networkview.h"
+#include "planner/results.h"
+#include "report/combinereport.h"
+#include "report/report.h"
+#include "report/speech.h"
+#include "report/wording.h"
 #include "ui_CombinePanel.h"
-#include "wording.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

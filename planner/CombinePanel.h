@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "combine.h"
-#include "combinereport.h"
-#include "panel.h"
+#include "calc/combine.h"
+#include "planner/panel.h"
+#include "report/combinereport.h"
 
 #include <QList>
 #include <QThreadPool>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "PlannerWindow.h"
+#include "planner/PlannerWindow.h"
 
-#include "CircuitPanel.h"
-#include "CodesPanel.h"
-#include "CombinePanel.h"
-#include "display.h"
-#include "pictureexport.h"
+#include "planner/CircuitPanel.h"
+#include "planner/CodesPanel.h"
+#include "planner/CombinePanel.h"
+#include "planner/display.h"
+#include "planner/pictureexport.h"
+#include "report/wording.h"
 #include "ui_PlannerWindow.h"
-#include "wording.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "resistorcode.h"
+#include "calc/resistorcode.h"
 
 #include <QWidget>
 

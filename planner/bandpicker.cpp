@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "bandpicker.h"
+#include "planner/bandpicker.h"
 
-#include "colourcode.h"
-#include "display.h"
-#include "numbers.h"
-#include "results.h"
-#include "swatch.h"
+#include "calc/colourcode.h"
+#include "planner/display.h"
+#include "planner/results.h"
+#include "planner/swatch.h"
+#include "report/numbers.h"
 
 #include <QSignalBlocker>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "bands.h"
+#include "calc/bands.h"
 
 #include <QColor>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "circuitview.h"
+#include "planner/circuitview.h"
 
-#include "display.h"
+#include "planner/display.h"
 
 #include <QEvent>
 #include <QPainter>

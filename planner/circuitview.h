@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "circuit.h"
+#include "calc/circuit.h"
 
 #include <QList>
 #include <QString>

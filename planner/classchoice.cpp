@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "classchoice.h"
+#include "planner/classchoice.h"
 
-#include "display.h"
+#include "planner/display.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "currentplot.h"
+#include "planner/currentplot.h"
 
-#include "decimalreader.h"
-#include "display.h"
-#include "numbers.h"
-#include "supplyreport.h"
-#include "sweep.h"
+#include "calc/decimalreader.h"
+#include "calc/sweep.h"
+#include "planner/display.h"
+#include "report/numbers.h"
+#include "report/supplyreport.h"
 
 #include <QEvent>
 #include <QPainter>

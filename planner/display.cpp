@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "display.h"
+#include "planner/display.h"
 
-#include "bandpicker.h"
-#include "numbers.h"
-#include "results.h"
+#include "planner/bandpicker.h"
+#include "planner/results.h"
+#include "report/numbers.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "bands.h"
-#include "circuit.h"
-#include "resistorview.h"
+#include "calc/bands.h"
+#include "calc/circuit.h"
+#include "planner/resistorview.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "fieldmark.h"
+#include "planner/fieldmark.h"
 
 #include <QPalette>
 #include <QVariant>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "networkview.h"
+#include "planner/networkview.h"
 
-#include "display.h"
-#include "speech.h"
+#include "planner/display.h"
+#include "report/speech.h"
 
 #include <QEvent>
 #include <QHelpEvent>

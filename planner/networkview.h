@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "combine.h"
-#include "resistorview.h"
+#include "calc/combine.h"
+#include "planner/resistorview.h"
 
 #include <QList>
 #include <QRectF>

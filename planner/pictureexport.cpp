@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "pictureexport.h"
+#include "planner/pictureexport.h"
 
-#include "display.h"
-#include "wording.h"
+#include "planner/display.h"
+#include "report/wording.h"
 
 #include <QApplication>
 #include <QDir>

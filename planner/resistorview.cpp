@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "resistorview.h"
+#include "planner/resistorview.h"
 
-#include "results.h"
+#include "planner/results.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "results.h"
+#include "planner/results.h"
 
-#include "display.h"
-#include "speech.h"
+#include "planner/display.h"
+#include "report/speech.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "stringblock.h"
+#include "planner/stringblock.h"
 
-#include "display.h"
-#include "enginelimits.h"
-#include "report.h"
-#include "resistorview.h"
-#include "results.h"
-#include "rings.h"
-#include "speech.h"
+#include "calc/enginelimits.h"
+#include "calc/rings.h"
+#include "planner/display.h"
+#include "planner/resistorview.h"
+#include "planner/results.h"
+#include "report/report.h"
+#include "report/speech.h"
 
 #include <QGridLayout>
 #include <QLabel>

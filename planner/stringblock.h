@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "circuit.h"
-#include "resistorcode.h"
+#include "calc/circuit.h"
+#include "calc/resistorcode.h"
 
 #include <QGroupBox>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "swatch.h"
+#include "planner/swatch.h"
 
 #include <QIconEngine>
 #include <QPainter>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "codereport.h"
+#include "report/codereport.h"
 
-#include "numbertext.h"
-#include "safetext.h"
+#include "calc/numbertext.h"
+#include "report/safetext.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "report.h"
-#include "resistorcode.h"
+#include "calc/resistorcode.h"
+#include "report/report.h"
 
 #include <string>
 #include <string_view>

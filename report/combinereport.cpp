@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "combinereport.h"
+#include "report/combinereport.h"
 
-#include "numbers.h"
+#include "report/numbers.h"
 
-#include "wording.h"
+#include "report/wording.h"
 
-#include "codereport.h"
-#include "enginelimits.h"
-#include "rings.h"
+#include "calc/enginelimits.h"
+#include "calc/rings.h"
+#include "report/codereport.h"
 
 #include <gmpxx.h>
 #include <nlohmann/json.hpp>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "bands.h"
-#include "combine.h"
-#include "enginelimits.h"
-#include "report.h"
+#include "calc/bands.h"
+#include "calc/combine.h"
+#include "calc/enginelimits.h"
+#include "report/report.h"
 
 #include <optional>
 #include <string>

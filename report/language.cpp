@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "language.h"
+#include "report/language.h"
 
 #include <cstdlib>
 #include <string_view>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "numbers.h"
+#include "report/numbers.h"
 
-#include "decimalreader.h"
-#include "enginelimits.h"
+#include "calc/decimalreader.h"
+#include "calc/enginelimits.h"
 
 #include <algorithm>
 #include <array>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "amount.h"
-#include "bands.h"
-#include "language.h"
-#include "resistorcode.h"
-#include "units.h"
+#include "calc/amount.h"
+#include "calc/bands.h"
+#include "calc/resistorcode.h"
+#include "calc/units.h"
+#include "report/language.h"
 
 #include <optional>
 #include <string>

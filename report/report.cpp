@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "report.h"
+#include "report/report.h"
 
-#include "bands.h"
-#include "decimalreader.h"
-#include "enginelimits.h"
-#include "numbers.h"
-#include "numbertext.h"
-#include "safetext.h"
-#include "supplyclass.h"
-#include "wording.h"
+#include "calc/bands.h"
+#include "calc/decimalreader.h"
+#include "calc/enginelimits.h"
+#include "calc/numbertext.h"
+#include "calc/supplyclass.h"
+#include "report/numbers.h"
+#include "report/safetext.h"
+#include "report/wording.h"
 
 #include <algorithm>
 #include <array>

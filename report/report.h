@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "circuit.h"
-#include "language.h"
-#include "numbers.h"
-#include "wording.h"
+#include "calc/circuit.h"
+#include "report/language.h"
+#include "report/numbers.h"
+#include "report/wording.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "safetext.h"
+#include "report/safetext.h"
 
-#include "numbertext.h"
+#include "calc/numbertext.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "speech.h"
+#include "report/speech.h"
 
 #include <array>
 #include <utility>

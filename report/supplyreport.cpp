@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "supplyreport.h"
+#include "report/supplyreport.h"
 
-#include "numbers.h"
+#include "report/numbers.h"
 
 #include <array>
 #include <cmath>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "circuit.h"
-#include "language.h"
-#include "supplyclass.h"
+#include "calc/circuit.h"
+#include "calc/supplyclass.h"
+#include "report/language.h"
 
 #include <string>
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "wording.h"
+#include "report/wording.h"
 
-#include "decimalreader.h"
-#include "enginelimits.h"
-#include "numbers.h"
-#include "numbertext.h"
-#include "safetext.h"
-#include "supplyclass.h"
-#include "supplyreport.h"
+#include "calc/decimalreader.h"
+#include "calc/enginelimits.h"
+#include "calc/numbertext.h"
+#include "calc/supplyclass.h"
+#include "report/numbers.h"
+#include "report/safetext.h"
+#include "report/supplyreport.h"
 
 #include <array>
 #include <optional>

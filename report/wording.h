@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "circuit.h"
-#include "combine.h"
-#include "language.h"
-#include "resistorcode.h"
+#include "calc/circuit.h"
+#include "calc/combine.h"
+#include "calc/resistorcode.h"
+#include "report/language.h"
 
 #include <string>
 #include <string_view>

@@ -14,7 +14,7 @@
 // of the lead frame, Fresnel edges, soft-box highlights) at several samples per pixel, so that
 // they read as photographs at their small size. Everything is deterministic.
 
-#include "picturefit.h"
+#include "ui/picturefit.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "boxes.h"
-#include "pictureoutput.h"
-#include "series.h"
-#include "widgetevents.h"
+#include "calc/series.h"
+#include "ui/boxes.h"
+#include "ui/pictureoutput.h"
+#include "ui/widgetevents.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>

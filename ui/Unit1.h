@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "colourcode.h"
-#include "numbertext.h"
+#include "calc/colourcode.h"
+#include "calc/numbertext.h"
 #include "ui_Unit1.h"
 
 // The calculator's one window, a plain Qt form: its controls come from Unit1.ui under

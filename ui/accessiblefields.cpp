@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "accessiblefields.h"
+#include "ui/accessiblefields.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>

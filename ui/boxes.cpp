@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "boxes.h"
+#include "ui/boxes.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

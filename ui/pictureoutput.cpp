@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "pictureoutput.h"
+#include "ui/pictureoutput.h"
 
-#include "boxes.h"
+#include "ui/boxes.h"
 
 #include <QBuffer>
 #include <QClipboard>

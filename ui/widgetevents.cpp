@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "widgetevents.h"
+#include "ui/widgetevents.h"
 
 #include <QMouseEvent>
 #include <QWidget>

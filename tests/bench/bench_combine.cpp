@@ -3,7 +3,7 @@
 // (1345 values), four parts, every arrangement. Prints the time per target (wall clock and the
 // processor time the process spent: on a busy machine the first grows, the second hardly),
 // their medians and the peak memory of the process; fails only when a search does not finish.
-#include "combine.h"
+#include "calc/combine.h"
 
 #include <sys/resource.h>
 

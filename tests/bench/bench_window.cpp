@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
 #include <QLocale>
 #include <QtTest>

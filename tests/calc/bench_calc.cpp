@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "colourcode.h"
-#include "series.h"
+#include "calc/colourcode.h"
+#include "calc/series.h"
 
 #include <QtTest>
 

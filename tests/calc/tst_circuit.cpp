@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The circuit engine: questions read from texts, worst case, advice, warnings and strings, the
 // exact quotients behind every shown number, and the writer's one-line messages.
-#include "circuit.h"
-#include "circuittexts.h"
-#include "decimalreader.h"
-#include "enginelimits.h"
-#include "exact.h"
-#include "report.h"
-#include "schemacheck.h"
+#include "calc/circuit.h"
+#include "calc/decimalreader.h"
+#include "calc/enginelimits.h"
+#include "calc/exact.h"
+#include "report/report.h"
+#include "tests/common/circuittexts.h"
+#include "tests/common/schemacheck.h"
 
 #include <QtTest>
 

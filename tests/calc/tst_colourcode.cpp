@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "colourcode.h"
+#include "calc/colourcode.h"
 
 #include <QtTest>
 

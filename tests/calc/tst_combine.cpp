@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The combination engine: hand-checked networks, every answer against a brute force over small
 // sets, ties, repeats, power and the refused questions.
-#include "combine.h"
+#include "calc/combine.h"
 
 #include <QtTest>
 

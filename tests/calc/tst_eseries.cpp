@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "bands.h"
-#include "decimalreader.h"
-#include "eseries.h"
-#include "powerrating.h"
-#include "resistorcode.h"
-#include "seriesformula.h"
+#include "calc/bands.h"
+#include "calc/decimalreader.h"
+#include "calc/eseries.h"
+#include "calc/powerrating.h"
+#include "calc/resistorcode.h"
+#include "calc/seriesformula.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "numbertext.h"
-#include "series.h"
-#include "texttonumber.h"
+#include "calc/numbertext.h"
+#include "calc/series.h"
+#include "tests/common/texttonumber.h"
 
 #include <QtTest>
 

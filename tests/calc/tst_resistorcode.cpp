@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "resistorcode.h"
+#include "calc/resistorcode.h"
 
 #include <QtTest>
 

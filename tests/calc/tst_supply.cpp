@@ -2,13 +2,13 @@
 // When the supply moves: the supply classes and their ranges, questions that take the supply
 // from a class, and the current over the supply, point by point against fractions worked out
 // by hand.
-#include "circuit.h"
-#include "circuittexts.h"
-#include "decimalreader.h"
-#include "enginelimits.h"
-#include "report.h"
-#include "schemacheck.h"
-#include "supplyclass.h"
+#include "calc/circuit.h"
+#include "calc/decimalreader.h"
+#include "calc/enginelimits.h"
+#include "calc/supplyclass.h"
+#include "report/report.h"
+#include "tests/common/circuittexts.h"
+#include "tests/common/schemacheck.h"
 
 #include <QtTest>
 

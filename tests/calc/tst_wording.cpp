@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The problem sentences of the writer: German as the windows show them, English as ledcalc-cli
 // prints them, both with the numbers of the engine's limits.
-#include "combinereport.h"
-#include "numbers.h"
-#include "speech.h"
-#include "wording.h"
+#include "report/combinereport.h"
+#include "report/numbers.h"
+#include "report/speech.h"
+#include "report/wording.h"
 
 #include <QtTest>
 

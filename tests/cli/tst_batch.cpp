@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The batch reader of ledcalc-cli: its fast path reads every line it takes as CLI11 does, and
 // its line cutting gives the same lines however the input arrives.
-#include "batch.h"
+#include "cli/batch.h"
 
 #include <QtTest>
 

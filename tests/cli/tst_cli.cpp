@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // ledcalc-cli as a script runs it: arguments and environment in, exit code and the two
 // output streams out.
-#include "clirun.h"
-#include "schemacheck.h"
+#include "tests/common/clirun.h"
+#include "tests/common/schemacheck.h"
 
 #include <QtTest>
 

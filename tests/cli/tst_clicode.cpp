@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // ledcalc-cli code as a script runs it.
-#include "clirun.h"
-#include "schemacheck.h"
+#include "tests/common/clirun.h"
+#include "tests/common/schemacheck.h"
 
 #include <QtTest>
 

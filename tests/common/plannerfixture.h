@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "PlannerWindow.h"
+#include "planner/PlannerWindow.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "decimal.h"
-#include "numbertext.h"
+#include "calc/decimal.h"
+#include "calc/numbertext.h"
 
 #include <string_view>
 

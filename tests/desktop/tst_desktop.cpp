@@ -2,9 +2,9 @@
 // The window on a real X server of its own (Xvfb), moved over by a real pointer
 // (xdotool), its clipboard read by another program (xclip), its home page handed to a
 // stand-in xdg-open. Skips when those tools are missing.
-#include "Unit1.h"
-#include "boxes.h"
-#include "pictureoutput.h"
+#include "ui/Unit1.h"
+#include "ui/boxes.h"
+#include "ui/pictureoutput.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The help overlays, driven by the pointer and click events their controls receive.
-#include "Unit1.h"
-#include "boxes.h"
+#include "ui/Unit1.h"
+#include "ui/boxes.h"
 
 #include <QElapsedTimer>
 #include <QEnterEvent>

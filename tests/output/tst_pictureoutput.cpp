@@ -2,9 +2,9 @@
 // Copy, print, home page and closing through the window's buttons and menu entries, with
 // the real clipboard of the platform, a stand-in spooler `lp` and opener `xdg-open` first
 // on PATH and the print file in a private directory of the test.
-#include "Unit1.h"
-#include "boxes.h"
-#include "pictureoutput.h"
+#include "ui/Unit1.h"
+#include "ui/boxes.h"
+#include "ui/pictureoutput.h"
 
 #include <QClipboard>
 #include <QProcess>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The circuit drawing offscreen, read back as what it paints: every text with its size and
 // place, every resistor box. A paint engine that records instead of drawing.
-#include "circuit.h"
-#include "circuitview.h"
-#include "solved.h"
+#include "calc/circuit.h"
+#include "planner/circuitview.h"
+#include "tests/common/solved.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: MIT
 // The planner's tab "Kombination" offscreen. Its copies are compared with what ledcalc-cli
 // combine prints for the same question, run as a script runs it.
-#include "CombinePanel.h"
-#include "PlannerWindow.h"
-#include "bandpicker.h"
-#include "clirun.h"
-#include "contrast.h"
-#include "darkpalette.h"
-#include "display.h"
-#include "networkview.h"
-#include "plannerfixture.h"
-#include "results.h"
-#include "schemacheck.h"
-#include "speech.h"
-#include "wording.h"
+#include "planner/CombinePanel.h"
+#include "planner/PlannerWindow.h"
+#include "planner/bandpicker.h"
+#include "planner/display.h"
+#include "planner/networkview.h"
+#include "planner/results.h"
+#include "report/speech.h"
+#include "report/wording.h"
+#include "tests/common/clirun.h"
+#include "tests/common/contrast.h"
+#include "tests/common/darkpalette.h"
+#include "tests/common/plannerfixture.h"
+#include "tests/common/schemacheck.h"
 
 #include <QAccessible>
 #include <QApplication>

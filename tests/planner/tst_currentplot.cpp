@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The current over the supply in Schaltung: what it tells a screen reader, and that it and the
 // supply's class follow the inputs as they are typed.
-#include "CircuitPanel.h"
-#include "currentplot.h"
-#include "darkpalette.h"
-#include "solved.h"
+#include "planner/CircuitPanel.h"
+#include "planner/currentplot.h"
+#include "tests/common/darkpalette.h"
+#include "tests/common/solved.h"
 
 #include <QApplication>
 #include <QComboBox>

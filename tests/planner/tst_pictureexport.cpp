@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Saving a tab's drawings and printing its answer, into files offscreen: the functions behind
 // "Bild speichern" and "Drucken" without their dialogs, and the buttons around them.
-#include "CombinePanel.h"
-#include "PlannerWindow.h"
-#include "darkpalette.h"
-#include "panel.h"
-#include "pictureexport.h"
-#include "plannerfixture.h"
+#include "planner/CombinePanel.h"
+#include "planner/PlannerWindow.h"
+#include "planner/panel.h"
+#include "planner/pictureexport.h"
+#include "tests/common/darkpalette.h"
+#include "tests/common/plannerfixture.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -2,15 +2,15 @@
 // Every result within reach in all three tabs: it fits small windows without sideways
 // scrolling, Tab reaches it in reading order with a visible mark, a screen reader hears it in
 // words, and a new answer is announced once.
-#include "CombinePanel.h"
-#include "PlannerWindow.h"
-#include "contrast.h"
-#include "darkpalette.h"
-#include "networkview.h"
-#include "plannerfixture.h"
-#include "resistorview.h"
-#include "results.h"
-#include "wording.h"
+#include "planner/CombinePanel.h"
+#include "planner/PlannerWindow.h"
+#include "planner/networkview.h"
+#include "planner/resistorview.h"
+#include "planner/results.h"
+#include "report/wording.h"
+#include "tests/common/contrast.h"
+#include "tests/common/darkpalette.h"
+#include "tests/common/plannerfixture.h"
 
 #include <QAccessible>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Unit1.h"
-#include "boxes.h"
+#include "ui/Unit1.h"
+#include "ui/boxes.h"
 
 #include <QLocale>
 #include <QStringList>

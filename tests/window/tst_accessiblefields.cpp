@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What a screen reader is told about text fields and drop-down lists. The events a change sends
 // need the accessibility bus: tests/desktop/check_speech.py hears them.
-#include "accessiblefields.h"
+#include "ui/accessiblefields.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

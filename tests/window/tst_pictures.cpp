@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "formfixture.h"
-#include "picturefit.h"
+#include "tests/window/formfixture.h"
+#include "ui/picturefit.h"
 
 #include <QImageReader>
 #include <QStyle>

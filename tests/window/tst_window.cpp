@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "formfixture.h"
+#include "tests/window/formfixture.h"
 
-#include <colourcode.h>
+#include "calc/colourcode.h"
 
 #include <QApplication>
 #include <QtTest>

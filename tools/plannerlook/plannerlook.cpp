@@ -4,8 +4,8 @@
 //   plannerlook [--dark] [--codes | --combine] [Qt options]
 // It reads and writes the planner's settings like the program does; point XDG_CONFIG_HOME at a
 // folder of its own to start from prepared inputs.
-#include "PlannerWindow.h"
-#include "darkpalette.h"
+#include "planner/PlannerWindow.h"
+#include "tests/common/darkpalette.h"
 
 #include <QApplication>
 #include <QStyleFactory>

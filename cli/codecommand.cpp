@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // ledcalc-cli code: reads a resistor code in any form and prints every reading of it with
 // every code of its value.
-#include "code.h"
+#include "cli/codecommand.h"
 
-#include "codereport.h"
-#include "output.h"
+#include "cli/output.h"
+#include "report/codereport.h"
 
 #include <CLI/CLI.hpp>
 

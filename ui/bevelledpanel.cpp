@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "panel.h"
+#include "ui/bevelledpanel.h"
 
 #include <QPainter>
 

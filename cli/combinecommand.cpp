@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // ledcalc-cli combine: two to four standard resistors in series and in parallel for a value no
 // single one has.
-#include "combine.h"
+#include "cli/combinecommand.h"
 
-#include "combinereport.h"
-#include "numbers.h"
-#include "output.h"
-#include "wording.h"
+#include "cli/output.h"
+#include "report/combinereport.h"
+#include "report/numbers.h"
+#include "report/wording.h"
 
 #include <CLI/CLI.hpp>
 
