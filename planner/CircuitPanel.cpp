@@ -8,12 +8,16 @@
 #include "planner/currentplot.h"
 #include "planner/display.h"
 #include "planner/fieldmark.h"
+#include "planner/narrowstack.h"
 #include "planner/results.h"
 #include "planner/stringblock.h"
 #include "report/report.h"
 #include "report/supplyreport.h"
 #include "report/wording.h"
 #include "ui_CircuitPanel.h"
+#include "widgetkit/announcement.h"
+#include "widgetkit/focus.h"
+#include "widgetkit/greyedpalette.h"
 
 #include <algorithm>
 
@@ -141,13 +145,13 @@ CircuitPanel::CircuitPanel(QWidget *parent)
     showStatus({});
     // Narrow (800 px, 200 %), the results go under the inputs rather than lose a column.
     stackWhenNarrow(m_ui->circuitLayout, m_ui->circuitScroll);
-    keepGreyedReadable(m_ui->circuitResults);
-    keepGreyedReadable(m_ui->circuitView);
+    widgetkit::keepGreyedReadable(m_ui->circuitResults);
+    widgetkit::keepGreyedReadable(m_ui->circuitView);
     // The current over the supply, under the circuit: it scrolls with the inputs and is no
     // wider than they are.
     m_plot = new CurrentPlot(m_ui->inputsWidget);
     m_ui->leftColumn->addWidget(m_plot);
-    keepGreyedReadable(m_plot);
+    widgetkit::keepGreyedReadable(m_plot);
 
     // The classes decide the forward and the supply voltages; a typed one makes the LED or the
     // supply the user's own, before anything is computed with it.
@@ -183,9 +187,9 @@ CircuitPanel::CircuitPanel(QWidget *parent)
 bool CircuitPanel::event(QEvent *event)
 {
     if (event->type() == QEvent::ApplicationPaletteChange) {
-        keepGreyedReadable(m_ui->circuitResults);
-        keepGreyedReadable(m_ui->circuitView);
-        keepGreyedReadable(m_plot);
+        widgetkit::keepGreyedReadable(m_ui->circuitResults);
+        widgetkit::keepGreyedReadable(m_ui->circuitView);
+        widgetkit::keepGreyedReadable(m_plot);
     }
     return Panel::event(event);
 }
@@ -312,7 +316,7 @@ void CircuitPanel::recompute()
             m_totals->hide();
         }
         orderResults();
-        announce({m_status});
+        widgetkit::announce({m_status});
         return;
     }
 
@@ -335,7 +339,7 @@ void CircuitPanel::recompute()
     m_ui->circuitView->setAnswer(answer);
     m_plot->setAnswer(answer);
     orderResults();
-    announce(m_blocks.front()->headlines());
+    widgetkit::announce(m_blocks.front()->headlines());
 }
 
 // Tab goes from the last input through the results in reading order, then to the window's
@@ -348,7 +352,7 @@ void CircuitPanel::orderResults()
             stops << block->focusStops();
     if (m_totals->isVisibleTo(this))
         stops << m_totals;
-    chainResults(m_ui->maxCurrentEdit, stops);
+    widgetkit::chainResults(m_ui->maxCurrentEdit, stops);
 }
 
 QString CircuitPanel::answerText() const

@@ -13,6 +13,9 @@
 #include "report/report.h"
 #include "report/wording.h"
 #include "ui_CodesPanel.h"
+#include "widgetkit/announcement.h"
+#include "widgetkit/focus.h"
+#include "widgetkit/greyedpalette.h"
 
 #include <algorithm>
 
@@ -67,8 +70,8 @@ CodesPanel::CodesPanel(QWidget *parent) : Panel(parent), m_ui(std::make_unique<U
     // The problem keeps its room, so that nothing below it jumps while one types.
     m_ui->codeProblemLabel->setMinimumHeight(2 * fontMetrics().lineSpacing());
     showResult(m_ui->codeProblemLabel, QStringLiteral("Hinweis zum Code"), QString());
-    keepGreyedReadable(m_ui->readingsWidget);
-    keepGreyedReadable(m_ui->codeResistor);
+    widgetkit::keepGreyedReadable(m_ui->readingsWidget);
+    widgetkit::keepGreyedReadable(m_ui->codeResistor);
     m_ui->readingsScroll->setAccessibleName(QStringLiteral("Lesarten"));
     // Each reading's lines are Tab stops of their own; the area around them is none.
     m_ui->readingsScroll->setFocusPolicy(Qt::NoFocus);
@@ -95,8 +98,8 @@ CodesPanel::~CodesPanel() = default;
 bool CodesPanel::event(QEvent *event)
 {
     if (event->type() == QEvent::ApplicationPaletteChange) {
-        keepGreyedReadable(m_ui->readingsWidget);
-        keepGreyedReadable(m_ui->codeResistor);
+        widgetkit::keepGreyedReadable(m_ui->readingsWidget);
+        widgetkit::keepGreyedReadable(m_ui->codeResistor);
     }
     return Panel::event(event);
 }
@@ -252,7 +255,7 @@ void CodesPanel::recompute()
     // tolerance has it (five rings for 2 % and better).
     const calc::CodeReading &first = m_readingsData.front();
     orderResults();
-    announce({m_results.value(0)});
+    widgetkit::announce({m_results.value(0)});
     keepWidth();
     std::vector<calc::Band> bands;
     if (first.form == calc::CodeForm::Bands) {
@@ -305,7 +308,7 @@ void CodesPanel::orderResults()
     QList<QWidget *> stops = {m_ui->codeResistor, m_ui->codeProblemLabel};
     for (QLabel *label : std::as_const(m_results))
         stops << label;
-    chainResults(m_ui->ring6Picker, stops);
+    widgetkit::chainResults(m_ui->ring6Picker, stops);
 }
 
 QString CodesPanel::answerText() const

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "widgetkit/focus.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QScrollArea>
@@ -13,9 +15,12 @@ namespace planner {
 class FocusScrollArea : public QScrollArea
 {
 public:
+    // The margin around the viewport that the ring is painted in.
+    static constexpr int ringMargin = widgetkit::focusRingWidth;
+
     explicit FocusScrollArea(QWidget *parent = nullptr) : QScrollArea(parent)
     {
-        setViewportMargins(ring, ring, ring, ring);
+        setViewportMargins(ringMargin, ringMargin, ringMargin, ringMargin);
     }
 
 protected:
@@ -26,15 +31,12 @@ protected:
             update();
         } else if (event->type() == QEvent::Paint && hasFocus()) {
             QPainter painter(this);
-            painter.setPen(QPen(palette().color(QPalette::Highlight), ring));
-            painter.drawRect(
-                QRectF(rect()).adjusted(ring / 2.0, ring / 2.0, -ring / 2.0, -ring / 2.0));
+            painter.setPen(QPen(palette().color(QPalette::Highlight), ringMargin));
+            painter.drawRect(QRectF(rect()).adjusted(ringMargin / 2.0, ringMargin / 2.0,
+                                                     -ringMargin / 2.0, -ringMargin / 2.0));
         }
         return handled;
     }
-
-private:
-    static constexpr int ring = 2;
 };
 
 } // namespace planner

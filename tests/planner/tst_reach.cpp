@@ -6,11 +6,12 @@
 #include "planner/PlannerWindow.h"
 #include "planner/networkview.h"
 #include "planner/resistorview.h"
-#include "planner/results.h"
 #include "report/wording.h"
 #include "tests/common/contrast.h"
 #include "tests/common/darkpalette.h"
 #include "tests/common/plannerfixture.h"
+#include "widgetkit/announcement.h"
+#include "widgetkit/resultlabel.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -41,7 +42,7 @@ QList<QWidget *> shownResults(QWidget *tab)
 {
     QList<QWidget *> results;
     for (QWidget *w : tab->findChildren<QWidget *>()) {
-        const bool result = qobject_cast<planner::ResultLabel *>(w) ||
+        const bool result = qobject_cast<widgetkit::ResultLabel *>(w) ||
                             qobject_cast<planner::ResistorView *>(w) ||
                             qobject_cast<planner::NetworkView *>(w);
         if (result && w->isVisibleTo(tab->window()) && w->width() > 0)
@@ -91,7 +92,7 @@ private:
     // What the window last said to a screen reader: its announcement's name.
     QString announced() const
     {
-        const auto *announcement = m_window->findChild<QWidget *>(QStringLiteral("announcement"));
+        const auto *announcement = m_window->findChild<widgetkit::Announcement *>();
         return announcement ? announcement->accessibleName() : QString();
     }
 };
@@ -273,7 +274,7 @@ void TestReach::tabReachesResults()
         names << spokenName(stop);
         QVERIFY2(!names.back().isEmpty(), qPrintable(stop->objectName()));
         // The mark: the highlight colour at the stop's edge.
-        if (qobject_cast<planner::ResultLabel *>(stop) ||
+        if (qobject_cast<widgetkit::ResultLabel *>(stop) ||
             qobject_cast<planner::ResistorView *>(stop)) {
             const QImage image = stop->grab().toImage();
             const QColor ring = stop->palette().color(QPalette::Active, QPalette::Highlight);
@@ -365,8 +366,8 @@ void TestReach::combineMessages()
     QVERIFY(settled());
     const QString outOfDate =
         QString::fromStdString(report::outOfDateText(report::Language::German));
-    planner::ResultLabel *message = nullptr;
-    for (auto *label : openTab()->findChildren<planner::ResultLabel *>())
+    widgetkit::ResultLabel *message = nullptr;
+    for (auto *label : openTab()->findChildren<widgetkit::ResultLabel *>())
         if (label->isVisibleTo(m_window.get()) && label->text().contains(outOfDate))
             message = label;
     QVERIFY(message);
@@ -437,11 +438,11 @@ void TestReach::announcesOnce()
     auto *supply = w<QLineEdit>("supplyEdit");
     supply->setFocus();
     QTRY_VERIFY(supply->hasFocus());
-    QTest::qWait(planner::announcePauseMs + 100);
+    QTest::qWait(widgetkit::announcePauseMs + 100);
     const QString before = announced();
     supply->selectAll();
     QTest::keyClicks(supply, QStringLiteral("24"));
-    QTest::qWait(planner::announcePauseMs / 2);
+    QTest::qWait(widgetkit::announcePauseMs / 2);
     QCOMPARE(announced(), before);
     QTRY_VERIFY(announced() != before);
     const QString said = announced();
@@ -451,7 +452,7 @@ void TestReach::announcesOnce()
              qPrintable(said));
     QVERIFY(supply->hasFocus());
     // Spoken as a notification, which a screen reader reads wherever the focus is.
-    auto *announcement = m_window->findChild<QWidget *>(QStringLiteral("announcement"));
+    auto *announcement = m_window->findChild<widgetkit::Announcement *>();
     QVERIFY(announcement);
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(announcement);
     QCOMPARE(iface->role(), QAccessible::Notification);
