@@ -82,6 +82,8 @@ private slots:
     void combineMessages();
     void conventions();
     void announcesOnce();
+    void quietWhileFocusAway_data();
+    void quietWhileFocusAway();
 
 private:
     // Opens on the tab with an answer that shows every kind of result it has.
@@ -463,6 +465,58 @@ void TestReach::announcesOnce()
     QTest::keyClicks(supply, QStringLiteral("x"));
     QTRY_VERIFY(announced().startsWith(QStringLiteral("Hinweis")));
     QVERIFY(supply->hasFocus());
+}
+
+void TestReach::quietWhileFocusAway_data()
+{
+    QTest::addColumn<bool>("onResult");
+    QTest::newRow("on a result") << true;
+    QTest::newRow("in another window") << false;
+}
+
+// A result with the focus is read as it is, and a window the user has left keeps quiet: a new
+// answer then says nothing, until the focus is back in the window's fields.
+void TestReach::quietWhileFocusAway()
+{
+    QFETCH(bool, onResult);
+    openWindow(Tab::Circuit);
+    auto *supply = w<QLineEdit>("supplyEdit");
+    supply->setFocus();
+    QTRY_VERIFY(supply->hasFocus());
+    QTest::qWait(widgetkit::announcePauseMs + 100);
+    const QString before = announced();
+
+    QWidget other;
+    auto *otherField = new QLineEdit(&other);
+    if (onResult) {
+        widgetkit::ResultLabel *result = nullptr;
+        for (auto *label : openTab()->findChildren<widgetkit::ResultLabel *>())
+            if (label->isVisible() && label->focusPolicy() != Qt::NoFocus)
+                result = label;
+        QVERIFY(result);
+        result->setFocus();
+        QTRY_VERIFY(result->hasFocus());
+    } else {
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        otherField->setFocus();
+        QTRY_VERIFY(otherField->hasFocus());
+    }
+    supply->selectAll();
+    QTest::keyClicks(supply, QStringLiteral("24"));
+    QTest::qWait(widgetkit::announcePauseMs + 100);
+    QCOMPARE(announced(), before);
+
+    // Back in the field, the next answer is said.
+    other.hide();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    supply->setFocus();
+    QTRY_VERIFY(supply->hasFocus());
+    supply->selectAll();
+    QTest::keyClicks(supply, QStringLiteral("9"));
+    QTRY_VERIFY(announced() != before);
 }
 
 QTEST_MAIN(TestReach)
