@@ -91,6 +91,8 @@ private:
     bool settled();
     void settle();
     QWidget *openTab() const { return m_window->panel(m_window->currentTab()); }
+    // Schaltung's supply field with the focus, once the window's first answer has been said.
+    QLineEdit *quietSupply();
     // What the window last said to a screen reader: its announcement's name.
     QString announced() const
     {
@@ -432,15 +434,23 @@ void TestReach::conventions()
     }
 }
 
-// Typing "24" speaks the answer for 24 once typing pauses, not on each key, and leaves the focus
-// where it was.
-void TestReach::announcesOnce()
+QLineEdit *TestReach::quietSupply()
 {
     openWindow(Tab::Circuit);
     auto *supply = w<QLineEdit>("supplyEdit");
     supply->setFocus();
-    QTRY_VERIFY(supply->hasFocus());
+    if (!QTest::qWaitFor([supply] { return supply->hasFocus(); }))
+        return nullptr;
     QTest::qWait(widgetkit::announcePauseMs + 100);
+    return supply;
+}
+
+// Typing "24" speaks the answer for 24 once typing pauses, not on each key, and leaves the focus
+// where it was.
+void TestReach::announcesOnce()
+{
+    QLineEdit *supply = quietSupply();
+    QVERIFY(supply);
     const QString before = announced();
     supply->selectAll();
     QTest::keyClicks(supply, QStringLiteral("24"));
@@ -479,11 +489,8 @@ void TestReach::quietWhileFocusAway_data()
 void TestReach::quietWhileFocusAway()
 {
     QFETCH(bool, onResult);
-    openWindow(Tab::Circuit);
-    auto *supply = w<QLineEdit>("supplyEdit");
-    supply->setFocus();
-    QTRY_VERIFY(supply->hasFocus());
-    QTest::qWait(widgetkit::announcePauseMs + 100);
+    QLineEdit *supply = quietSupply();
+    QVERIFY(supply);
     const QString before = announced();
 
     QWidget other;
