@@ -41,7 +41,7 @@ for target; do
         "$bin/corpus/$target" "$here/corpus/$target" 2>"$bin/findings/$target/log"; then
         failed="$failed $target"
     fi
-    grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|==[0-9]+== ERROR|SUMMARY)' \
+    grep -E '^(stat::number_of_executed_units|stat::average_exec_per_sec|stat::slowest_unit_time_sec|stat::peak_rss_mb|==[0-9]+== ERROR|SUMMARY)' \
         "$bin/findings/$target/log" || true
 done
 if [ -n "$failed" ]; then
