@@ -665,8 +665,7 @@ std::vector<ESeries> seriesHolding(const ExactValue &ohms)
     if (value.digits <= 0)
         return found;
     const int digits = digitCount(value.digits);
-    for (const ESeries series :
-         {ESeries::E6, ESeries::E12, ESeries::E24, ESeries::E48, ESeries::E96, ESeries::E192}) {
+    for (const ESeries series : circuitSeries()) {
         const int places = significantDigits(series);
         if (digits > places)
             continue;
