@@ -309,7 +309,7 @@ detail::Quotient withTolerance(detail::Quotient quotient, std::int64_t factor)
 }
 
 CircuitChoice choiceFor(const CircuitQuestion &question, const ResistorVoltages &volts,
-                        StandardValue value)
+                        StandardValue value, std::optional<Band> ring)
 {
     // Every positive resistor voltage is at most the highest supply, an int64_t.
     const auto nominal = static_cast<std::int64_t>(volts.nominal);
@@ -328,7 +328,7 @@ CircuitChoice choiceFor(const CircuitQuestion &question, const ResistorVoltages 
     choice.currentMax = withTolerance(current(highest, value), lowResistance).amount();
     choice.powerMax = withTolerance(power(highest, value), lowResistance).amount();
     choice.ratingWatts = powerRating(highest, value, question.tolerance);
-    choice.rings = partRings(ExactValue{value.mantissa, value.exponent}, question.tolerance);
+    choice.rings = partRings(ExactValue{value.mantissa, value.exponent}, ring);
     return choice;
 }
 
@@ -342,7 +342,9 @@ bool withinMaximum(const CircuitQuestion &question, const ResistorVoltages &volt
                                               hundredPercent - question.tolerance}) <= 0;
 }
 
-LedStringAnswer answerFor(const CircuitQuestion &question, int leds, int strings)
+// `ring`: toleranceRing(question.tolerance), found once for every part of the answer.
+LedStringAnswer answerFor(const CircuitQuestion &question, int leds, int strings,
+                          std::optional<Band> ring)
 {
     LedStringAnswer answer;
     answer.leds = leds;
@@ -360,9 +362,9 @@ LedStringAnswer answerFor(const CircuitQuestion &question, int leds, int strings
     answer.exactOhms = exactOhms.nearest();
     const Neighbours found = neighbours(question.series, numerator, question.current);
     if (found.below)
-        answer.below = choiceFor(question, volts, *found.below);
+        answer.below = choiceFor(question, volts, *found.below, ring);
     if (found.above)
-        answer.above = choiceFor(question, volts, *found.above);
+        answer.above = choiceFor(question, volts, *found.above, ring);
 
     if (question.maxCurrent) {
         if (withinMaximum(question, volts, answer.below))
@@ -532,10 +534,15 @@ std::variant<CircuitAnswer, CircuitProblem> solveCircuit(const CircuitQuestion &
 {
     CircuitAnswer answer;
     answer.question = question;
+    // The series' own tolerance has its ring in the series' table: most questions skip the
+    // search through every ring.
+    const SeriesInfo &series = seriesInfo(question.series);
+    const std::optional<Band> ring =
+        question.tolerance == series.tolerance ? series.ring : toleranceRing(question.tolerance);
     if (!question.total) {
         if (resistorVoltages(question, question.count).nominal <= 0)
             return Problem{Field::Forward, Kind::NoVoltageLeft};
-        answer.strings.push_back(answerFor(question, question.count, 1));
+        answer.strings.push_back(answerFor(question, question.count, 1, ring));
         return answer;
     }
 
@@ -549,8 +556,8 @@ std::variant<CircuitAnswer, CircuitProblem> solveCircuit(const CircuitQuestion &
     const int longer = total % strings;
     answer.question.count = longer > 0 ? shorter + 1 : shorter;
     if (longer > 0)
-        answer.strings.push_back(answerFor(question, shorter + 1, longer));
-    answer.strings.push_back(answerFor(question, shorter, strings - longer));
+        answer.strings.push_back(answerFor(question, shorter + 1, longer, ring));
+    answer.strings.push_back(answerFor(question, shorter, strings - longer, ring));
     addTotals(answer);
     return answer;
 }
