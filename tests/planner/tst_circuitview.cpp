@@ -299,15 +299,15 @@ void TestCircuitView::description_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("strings of one length")
-        << "supply=24 ledClass=white total=20"
+        << "supply=24 led=white total=20"
         << "Netzteil mit 24 V an zwei Schienen, dazwischen 5 Str\u00E4nge mit je 4 LEDs, jeder "
            "mit einem Widerstand von 560 \u2126.";
     QTest::newRow("two lengths")
-        << "supply=12 ledClass=red total=7"
+        << "supply=12 led=red total=7"
         << "Netzteil mit 12 V an zwei Schienen, dazwischen 1 Strang mit 4 LEDs und einem "
            "Widerstand von 220 \u2126; 1 Strang mit 3 LEDs und einem Widerstand von 330 \u2126.";
     QTest::newRow("no value fits")
-        << "supply=12 supplyMin=11 supplyMax=14 ledClass=red total=10 maxCurrent=22"
+        << "supply=12 supplyMin=11 supplyMax=14 led=red total=10 max=22"
         << "Netzteil mit 12 V an zwei Schienen, dazwischen 1 Strang mit 4 LEDs, f\u00FCr seinen "
            "Widerstand passt kein Normwert; 2 Str\u00E4nge mit je 3 LEDs, f\u00FCr ihre "
            "Widerst\u00E4nde passt kein Normwert.";
