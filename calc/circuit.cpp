@@ -399,6 +399,10 @@ LedStringAnswer answerFor(const CircuitQuestion &question, int leds, int strings
         answer.warnings.push_back(CircuitWarning::Power);
     if (question.sweep)
         answer.sweep = sweepOf(question, answer, *question.sweep);
+    if (question.pictureSweep > 0) {
+        answer.picture.points = sweepOf(question, answer, question.pictureSweep, 1);
+        answer.picture.ends = sweepOf(question, answer, 2);
+    }
     return answer;
 }
 

@@ -106,6 +106,9 @@ struct CircuitQuestion
     std::optional<NanoMilliamps> maxCurrent; // the LED's absolute maximum
     std::optional<SupplyClass> supplyClass;  // where the supply's range came from, if given
     std::optional<int> sweep;                // points of the current over the supply, if asked
+    // Points of the current over the supply as a picture draws it (see PictureSweep); 0 for
+    // none. Reports leave it out.
+    int pictureSweep = 0;
 };
 
 // Reads a question with ledcalc-cli's rules. Ranges of the texts: supply and forward voltages
@@ -160,6 +163,15 @@ enum class CircuitWarning {
 std::string_view recommendationName(Recommendation recommendation); // "below", "above"
 std::string_view warningName(CircuitWarning warning); // "spread", "dark", "over-max", "power"
 
+// The current over the supply as a picture draws it: points reaching an eighth of the supply
+// range past each end (not below 0 V), so that the range shows as a range, and the currents at
+// the range's own two ends for the picture's words.
+struct PictureSweep
+{
+    std::vector<SweepPoint> points;
+    std::vector<SweepPoint> ends;
+};
+
 // The answer for LED strings of one length.
 struct LedStringAnswer
 {
@@ -173,6 +185,7 @@ struct LedStringAnswer
     std::optional<Recommendation> recommended;
     std::vector<CircuitWarning> warnings;
     std::vector<SweepPoint> sweep; // question.sweep points, or none
+    PictureSweep picture;          // question.pictureSweep points, or none
 };
 
 struct CircuitAnswer

@@ -289,7 +289,7 @@ void readTexts(const CombineTexts &t, std::span<const CombineField> refused,
     }
 
     // A series' name is checked even beside a stock.
-    ESeries chosen = ESeries::E24;
+    ESeries chosen = defaultCombineSeries;
     bool seriesRead = !isRefused(F::Series);
     if (!t.series.empty()) {
         if (const auto named = seriesByName(t.series))

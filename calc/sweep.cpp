@@ -4,6 +4,8 @@
 #include "calc/circuit.h"
 #include "calc/exact.h"
 
+#include <algorithm>
+
 namespace calc {
 
 namespace {
@@ -50,17 +52,24 @@ SweepCurrents currentsAt(const CircuitQuestion &question, int leds, const Circui
 } // namespace
 
 std::vector<SweepPoint> sweepOf(const CircuitQuestion &question, const LedStringAnswer &answer,
-                                int points)
+                                int points, int beyondEighths)
 {
     // Supplies in nV / (100 (points - 1)): the ends are 100 x min and 100 x max, or 80 and 120
-    // times the typical supply.
+    // times the typical supply. Widened, in eighths of that: 800 x min - 100 x the margin.
     const bool ranged = question.supply.min != question.supply.max;
-    const mpz_class lowest = detail::big(Nanos{question.supply.min} * (ranged ? 100 : 0) +
-                                         Nanos{question.supply.typical} * (ranged ? 0 : 80));
-    const mpz_class highest = detail::big(Nanos{question.supply.max} * (ranged ? 100 : 0) +
-                                          Nanos{question.supply.typical} * (ranged ? 0 : 120));
+    const int scale = ranged && beyondEighths > 0 ? 800 : 100;
+    const Nanos margin =
+        ranged ? Nanos{beyondEighths} * 100 * (Nanos{question.supply.max} - question.supply.min)
+               : 0;
+    const Nanos lowestScaled = ranged
+                                   ? std::max<Nanos>(0, Nanos{question.supply.min} * scale - margin)
+                                   : Nanos{question.supply.typical} * 80;
+    const Nanos highestScaled =
+        ranged ? Nanos{question.supply.max} * scale + margin : Nanos{question.supply.typical} * 120;
+    const mpz_class lowest = detail::big(lowestScaled);
+    const mpz_class highest = detail::big(highestScaled);
     const int steps = points - 1;
-    const mpz_class denominator = 100 * steps;
+    const mpz_class denominator = scale * steps;
     const mpz_class inVolts = denominator * nanosPerUnit;
     std::vector<SweepPoint> sweep;
     sweep.reserve(static_cast<std::size_t>(points));

@@ -33,8 +33,9 @@ struct SweepPoint
 
 // `points` (at least 2) supply voltages evenly from the lowest supply to the highest, both
 // included: lowest + (highest - lowest) k / (points - 1), exact, for one string length. Without
-// a supply range (min == max) from 80 % to 120 % of the typical supply.
+// a supply range (min == max) from 80 % to 120 % of the typical supply. `beyondEighths` widens a
+// range by that many eighths of itself at each end, not below 0 V.
 std::vector<SweepPoint> sweepOf(const CircuitQuestion &question, const LedStringAnswer &answer,
-                                int points);
+                                int points, int beyondEighths = 0);
 
 } // namespace calc

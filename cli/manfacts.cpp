@@ -99,6 +99,41 @@ std::string seriesTolerances(Language language)
     return text;
 }
 
+// "E1 (1.0), E3 (1.0 2.2 4.7), E6, ... or E192": every series a combination draws from, the
+// values of those coarser than a circuit's written out, since few know them.
+std::string combineSeries(Language language)
+{
+    const char comma = language == Language::German ? ',' : '.';
+    const auto all = calc::allSeries();
+    std::string text;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (i > 0)
+            text += i + 1 < all.size() ? ", " : language == Language::German ? " oder " : " or ";
+        text += all[i].name;
+        if (all[i].series >= calc::coarsestCircuitSeries)
+            continue;
+        std::string values;
+        for (const int mantissa : all[i].mantissas)
+            values += (values.empty() ? "" : " ") + std::to_string(mantissa / 10) + comma +
+                      std::to_string(mantissa % 10);
+        text += " (" + values + ")";
+    }
+    return text;
+}
+
+// "E1, E3, E6 20, E12 10, ... E192 0.5": series of one tolerance named together.
+std::string combineSeriesTolerances(Language language)
+{
+    const auto all = calc::allSeries();
+    std::string text;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        text += (i == 0 ? "" : ", ") + std::string(all[i].name);
+        if (i + 1 == all.size() || all[i + 1].tolerance != all[i].tolerance)
+            text += " " + report::decimalText(all[i].tolerance, 9, language);
+    }
+    return text;
+}
+
 } // namespace
 
 int main()
@@ -134,5 +169,9 @@ int main()
     print("COMBINE_DEFAULT_SERIES", calc::seriesName(calc::defaultCombineSeries));
     print("SERIES_TOLERANCES", seriesTolerances(Language::English));
     print("SERIES_TOLERANCES_DE", seriesTolerances(Language::German));
+    print("COMBINE_SERIES", combineSeries(Language::English));
+    print("COMBINE_SERIES_DE", combineSeries(Language::German));
+    print("COMBINE_SERIES_TOLERANCES", combineSeriesTolerances(Language::English));
+    print("COMBINE_SERIES_TOLERANCES_DE", combineSeriesTolerances(Language::German));
     return 0;
 }

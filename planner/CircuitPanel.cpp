@@ -249,6 +249,7 @@ void CircuitPanel::recompute()
     calc::CircuitReading reading = calc::readCircuit(texts);
     std::vector<calc::CircuitProblem> &problems = reading.problems;
     if (reading.question) {
+        reading.question->pictureSweep = CurrentPlot::points;
         auto solved = calc::solveCircuit(*reading.question);
         if (auto *s = std::get_if<calc::CircuitProblem>(&solved))
             problems.push_back(*s);

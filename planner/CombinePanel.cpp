@@ -533,9 +533,10 @@ void CombinePanel::restoreSettings(QSettings &s)
                                        QSignalBlocker(m_ui->combineCurrentEdit)};
     m_ui->targetEdit->setText(
         s.value(QStringLiteral("combine/target"), QStringLiteral("957")).toString());
-    const int source = m_ui->sourceCombo->findData(
-        s.value(QStringLiteral("combine/series"), QStringLiteral("E24")).toString());
-    m_ui->sourceCombo->setCurrentIndex(source < 0 ? 4 : source);
+    const QString fallback = qstr(calc::seriesName(calc::defaultCombineSeries));
+    const int source =
+        m_ui->sourceCombo->findData(s.value(QStringLiteral("combine/series"), fallback).toString());
+    m_ui->sourceCombo->setCurrentIndex(source < 0 ? m_ui->sourceCombo->findData(fallback) : source);
     m_ui->stockEdit->setPlainText(s.value(QStringLiteral("combine/stock")).toString());
     m_ui->lowestEdit->setText(s.value(QStringLiteral("combine/lowest")).toString());
     m_ui->highestEdit->setText(s.value(QStringLiteral("combine/highest")).toString());

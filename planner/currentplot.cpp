@@ -80,16 +80,8 @@ CurrentPlot::CurrentPlot(QWidget *parent) : QWidget(parent)
 void CurrentPlot::setAnswer(const calc::CircuitAnswer &answer)
 {
     const calc::CircuitQuestion &question = answer.question;
-    calc::LedStringAnswer first = answer.strings.front();
-    // The description names the range's ends; the picture reaches a little beyond them, so
-    // that the range shows as a range.
-    first.sweep = calc::sweepOf(question, first, 2);
+    const calc::LedStringAnswer &first = answer.strings.front();
     setAccessibleDescription(qstr(report::sweepDescription(first)));
-    calc::CircuitQuestion wider = question;
-    const std::int64_t margin = (question.supply.max - question.supply.min) / 8;
-    wider.supply.min = std::max<std::int64_t>(0, question.supply.min - margin);
-    wider.supply.max = question.supply.max + margin;
-    first.sweep = calc::sweepOf(wider, first, points);
     const bool belowRecommended = first.recommended == calc::Recommendation::Below && first.below;
     const std::optional<calc::CircuitChoice> &chosen =
         belowRecommended ? first.below : (first.above ? first.above : first.below);
@@ -100,7 +92,7 @@ void CurrentPlot::setAnswer(const calc::CircuitAnswer &answer)
     m_supplies.clear();
     m_recommended = {};
     m_other.clear();
-    for (const calc::SweepPoint &point : first.sweep) {
+    for (const calc::SweepPoint &point : first.picture.points) {
         m_supplies.push_back(point.supply.nearest);
         const auto &mine = &chosen == &first.below ? point.below : point.above;
         const auto &theirs = &chosen == &first.below ? point.above : point.below;

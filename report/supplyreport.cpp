@@ -68,7 +68,8 @@ std::string supplyClassText(calc::SupplyClass supplyClass, Language language)
 std::string sweepDescription(const calc::LedStringAnswer &answer)
 {
     const calc::CircuitChoice *choice = judgedChoice(answer);
-    if (answer.sweep.empty() || !choice)
+    const std::vector<calc::SweepPoint> &ends = answer.picture.ends;
+    if (ends.empty() || !choice)
         return {};
     const auto at = [&](const calc::SweepPoint &point) {
         const auto &currents = judgedCurrents(answer, point);
@@ -77,7 +78,7 @@ std::string sweepDescription(const calc::LedStringAnswer &answer)
                amountText(currents->currentMax, Language::German) + " mA";
     };
     return "Mit " + ohmsText(choice->value.nanoOhms(), Language::German) + " flie\u00dfen " +
-           at(answer.sweep.front()) + ", " + at(answer.sweep.back()) + ".";
+           at(ends.front()) + ", " + at(ends.back()) + ".";
 }
 
 SweepPictureWords sweepPictureWords(const std::string &recommended, const std::string &other)

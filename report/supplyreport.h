@@ -23,7 +23,8 @@ std::string supplyClassLabel(calc::SupplyClass supplyClass, Language language);
 
 // The picture's description in words (German, the planner's): the worst-case currents of the
 // recommended value (else the one above, else below) at the lowest and the highest supply, "Mit
-// 680 \u2126 flie\u00dfen bei 11 V 16,32 bis 18,41 mA, bei 14 V \u2026". Empty without a sweep.
+// 680 \u2126 flie\u00dfen bei 11 V 16,32 bis 18,41 mA, bei 14 V \u2026", from the picture's sweep.
+// Empty without one.
 std::string sweepDescription(const calc::LedStringAnswer &answer);
 
 // The words of the picture of the current over the supply (German, the planner's).

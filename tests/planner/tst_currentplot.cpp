@@ -59,7 +59,7 @@ void TestCurrentPlot::description()
     texts.count = "3";
     texts.current = "15";
     CurrentPlot plot;
-    plot.setAnswer(solved(texts));
+    plot.setAnswer(solved(texts, CurrentPlot::points));
     QCOMPARE(plot.accessibleDescription(), expected);
 }
 
@@ -106,7 +106,7 @@ void TestCurrentPlot::drawsInBothPalettes()
     for (const QPalette &palette : {QApplication::style()->standardPalette(), darkPalette()}) {
         CurrentPlot plot;
         plot.setPalette(palette);
-        plot.setAnswer(solved(texts));
+        plot.setAnswer(solved(texts, CurrentPlot::points));
         plot.resize(plot.sizeHint());
         QImage image(plot.size(), QImage::Format_ARGB32);
         image.fill(palette.color(QPalette::Window));
