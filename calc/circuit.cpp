@@ -2,6 +2,7 @@
 #include "calc/circuit.h"
 
 #include "calc/circuitfields.h"
+#include "calc/combine.h"
 #include "calc/decimalreader.h"
 #include "calc/enginelimits.h"
 #include "calc/exact.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <limits>
 
 namespace calc {
@@ -171,6 +173,55 @@ void readRange(VoltageRange &range, std::string_view minText, std::string_view m
     });
 }
 
+// A resistance of the source as a resistor is written ("40", "4k7", "40R"), at least 0 and at
+// most limits::highestSupplyOhms, in nano-ohms.
+std::int64_t sourceOhms(std::string_view text, Field field)
+{
+    const auto read = readResistance(text);
+    if (std::holds_alternative<CodeProblem>(read))
+        throw Refused{{field, Kind::NotANumber}};
+    const ExactValue value = std::get<ExactValue>(read).normalized();
+    if (value.digits == 0)
+        return 0;
+    if (value.exponent < -9)
+        throw Refused{{field, Kind::TooManyDigits}};
+    if (compareValues(value, {limits::highestSupplyOhms, 0}) > 0)
+        throw Refused{{field, Kind::OutOfRange}};
+    return static_cast<std::int64_t>(value.digits * tenToThe(value.exponent + 9));
+}
+
+// The source's resistance as the supply's range is read: a class's range, its typical value
+// replaced by a typed one within it; typed ends where given; else the typed value alone.
+void readSourceOhms(CircuitQuestion &question, const CircuitTexts &texts, const Readers &read)
+{
+    if (texts.supplyOhm.empty() && texts.supplyOhmMin.empty() && texts.supplyOhmMax.empty())
+        return;
+    OhmRange range = question.supplyOhm.value_or(OhmRange{});
+    const bool fromClass = question.supplyOhm.has_value();
+    const bool typicalRead = read([&] {
+        if (texts.supplyOhm.empty())
+            return;
+        range.typical = sourceOhms(texts.supplyOhm, Field::SupplyOhm);
+        if (!fromClass)
+            range.min = range.max = range.typical;
+    });
+    const bool minRead = texts.supplyOhmMin.empty() || read([&] {
+                             range.min = sourceOhms(texts.supplyOhmMin, Field::SupplyOhmMin);
+                         });
+    const bool maxRead = texts.supplyOhmMax.empty() || read([&] {
+                             range.max = sourceOhms(texts.supplyOhmMax, Field::SupplyOhmMax);
+                         });
+    if (typicalRead && minRead && maxRead) {
+        read([&] {
+            if (range.min > range.max)
+                throw Refused{{Field::SupplyOhmMin, Kind::MinAboveMax}};
+            if (range.typical < range.min || range.typical > range.max)
+                throw Refused{{Field::SupplyOhm, Kind::OutsideRange}};
+        });
+    }
+    question.supplyOhm = range;
+}
+
 CircuitQuestion readQuestion(const CircuitTexts &texts, const Readers &read)
 {
     CircuitQuestion question;
@@ -181,6 +232,11 @@ CircuitQuestion readQuestion(const CircuitTexts &texts, const Readers &read)
         if (!question.supplyClass)
             throw Refused{{Field::SupplyClass, Kind::UnknownName}};
         question.supply = supplyClassRange(*question.supplyClass);
+        const SourceLimits own = supplyClassLimits(*question.supplyClass);
+        if (own.ohms.max > 0)
+            question.supplyOhm = own.ohms;
+        if (own.capacity > 0)
+            question.capacity = own.capacity;
     });
     const bool supplyRead = read([&] {
         if (texts.supply.empty()) {
@@ -265,6 +321,12 @@ CircuitQuestion readQuestion(const CircuitTexts &texts, const Readers &read)
         if (*question.sweep < limits::fewestSweepPoints)
             throw Refused{{Field::Sweep, Kind::OutOfRange}};
     });
+    readSourceOhms(question, texts, read);
+    read([&] {
+        if (!texts.capacity.empty())
+            question.capacity = numberWithin(texts.capacity, Field::Capacity, 0,
+                                             std::numeric_limits<std::int64_t>::max());
+    });
     return question;
 }
 
@@ -308,38 +370,157 @@ detail::Quotient withTolerance(detail::Quotient quotient, std::int64_t factor)
     return quotient;
 }
 
+// The source's resistance in nano-ohms, 0 ohm when none was given.
+OhmRange sourceOf(const CircuitQuestion &question)
+{
+    return question.supplyOhm.value_or(OhmRange{});
+}
+
+bool hasSource(const CircuitQuestion &question)
+{
+    return question.supplyOhm && question.supplyOhm->max > 0;
+}
+
+// The resistor's share of a string's resistance at each end, in nano-ohms times 10^11 (the
+// tolerance's scale): R (10^11 +- t) + source 10^11. The current in mA is then
+// v 1000 10^11 / this.
+mpz_class worstOhms(Nanos nanoOhms, std::int64_t factor, std::int64_t source)
+{
+    return detail::big(nanoOhms) * factor + detail::big(source) * hundredPercent;
+}
+
+CircuitChoice choiceWithSource(const CircuitQuestion &question, const ResistorVoltages &volts,
+                               StandardValue value)
+{
+    // I = v / (R + source), P = I^2 R: the resistor's own share of the power.
+    const OhmRange source = sourceOf(question);
+    const Nanos ohms = value.nanoOhms();
+    const mpz_class r = detail::big(ohms);
+    const mpz_class nominal = detail::big(volts.nominal);
+    const mpz_class highest = detail::big(volts.highest);
+    const mpz_class total = r + source.typical;
+    CircuitChoice choice;
+    choice.current = detail::amountOf(nominal * 1000, total);
+    choice.power = detail::amountOf(nominal * nominal * r, total * total * nano);
+    if (volts.lowest > 0)
+        choice.currentMin =
+            detail::amountOf(detail::big(volts.lowest) * 1000 * hundredPercent,
+                             worstOhms(ohms, hundredPercent + question.tolerance, source.max));
+    const mpz_class lowTotal = worstOhms(ohms, hundredPercent - question.tolerance, source.min);
+    choice.currentMax = detail::amountOf(highest * 1000 * hundredPercent, lowTotal);
+    const mpz_class powerNumerator =
+        highest * highest * r * (hundredPercent - question.tolerance) * hundredPercent;
+    const mpz_class powerDenominator = lowTotal * lowTotal * nano;
+    choice.powerMax = detail::amountOf(powerNumerator, powerDenominator);
+    choice.ratingWatts = detail::ratingForPower(powerNumerator, powerDenominator);
+    return choice;
+}
+
 CircuitChoice choiceFor(const CircuitQuestion &question, const ResistorVoltages &volts,
                         StandardValue value, std::optional<Band> ring)
 {
-    // Every positive resistor voltage is at most the highest supply, an int64_t.
-    const auto nominal = static_cast<std::int64_t>(volts.nominal);
-    const auto highest = static_cast<std::int64_t>(volts.highest);
-    const std::int64_t lowResistance = hundredPercent - question.tolerance;
     CircuitChoice choice;
+    if (hasSource(question)) {
+        choice = choiceWithSource(question, volts, value);
+    } else {
+        // Every positive resistor voltage is at most the highest supply, an int64_t.
+        const auto nominal = static_cast<std::int64_t>(volts.nominal);
+        const auto highest = static_cast<std::int64_t>(volts.highest);
+        const std::int64_t lowResistance = hundredPercent - question.tolerance;
+        choice.current = current(nominal, value).amount();
+        choice.power = power(nominal, value).amount();
+        if (volts.lowest > 0) {
+            choice.currentMin =
+                withTolerance(current(static_cast<std::int64_t>(volts.lowest), value),
+                              hundredPercent + question.tolerance)
+                    .amount();
+        }
+        choice.currentMax = withTolerance(current(highest, value), lowResistance).amount();
+        choice.powerMax = withTolerance(power(highest, value), lowResistance).amount();
+        choice.ratingWatts = powerRating(highest, value, question.tolerance);
+    }
     choice.value = value;
     choice.ohms = decimalToDouble(value.nanoOhms(), 9);
-    choice.current = current(nominal, value).amount();
-    choice.power = power(nominal, value).amount();
-    if (volts.lowest > 0) {
-        choice.currentMin = withTolerance(current(static_cast<std::int64_t>(volts.lowest), value),
-                                          hundredPercent + question.tolerance)
-                                .amount();
-    }
-    choice.currentMax = withTolerance(current(highest, value), lowResistance).amount();
-    choice.powerMax = withTolerance(power(highest, value), lowResistance).amount();
-    choice.ratingWatts = powerRating(highest, value, question.tolerance);
     choice.rings = partRings(ExactValue{value.mantissa, value.exponent}, ring);
     return choice;
 }
 
-// The worst-case current of the value within the LED's maximum: v 10^3 10^11 / (R (10^11 - t))
-// <= max / 10^9 for v in nV, R in nano-ohms, max in nano-mA.
-bool withinMaximum(const CircuitQuestion &question, const ResistorVoltages &volts,
-                   const std::optional<CircuitChoice> &choice)
+// The worst-case current through nanoOhms (with the tolerance) and the source, v 10^3 10^11 /
+// (R (10^11 - t) + source 10^11), within limit / 10^9 for v in nV and limit in nano-mA;
+// unbounded (never within) when both resistances are 0.
+bool withinLimit(const CircuitQuestion &question, Nanos highestVolts, Nanos nanoOhms,
+                 std::int64_t tolerance, NanoMilliamps limit)
 {
-    return choice && detail::compareProducts({volts.highest, 1000, hundredPercent, nano},
-                                             {*question.maxCurrent, choice->value.nanoOhms(),
-                                              hundredPercent - question.tolerance}) <= 0;
+    if (!hasSource(question))
+        return detail::compareProducts({highestVolts, 1000, hundredPercent, nano},
+                                       {limit, nanoOhms, hundredPercent - tolerance}) <= 0;
+    const mpz_class ohms = worstOhms(nanoOhms, hundredPercent - tolerance, sourceOf(question).min);
+    return ohms > 0 &&
+           detail::big(highestVolts) * 1000 * hundredPercent * nano <= detail::big(limit) * ohms;
+}
+
+// The worst-case current of the value within the LED's maximum.
+bool withinMaximum(const CircuitQuestion &question, const ResistorVoltages &volts,
+                   const std::optional<CircuitChoice> &choice, NanoMilliamps limit)
+{
+    return choice && withinLimit(question, volts.highest, choice->value.nanoOhms(),
+                                 question.tolerance, limit);
+}
+
+// The source's limits of a pin or a cell; nullopt for a plain supply.
+std::optional<SourceLimits> sourceLimits(const CircuitQuestion &question)
+{
+    if (!question.supplyClass)
+        return std::nullopt;
+    const SourceLimits own = supplyClassLimits(*question.supplyClass);
+    return own.kind == SourceKind::Supply ? std::nullopt : std::optional(own);
+}
+
+// The source's warnings for a highest current passing its limits (nullopt: unbounded).
+void addSourceWarnings(std::vector<CircuitWarning> &warnings, const CircuitQuestion &question,
+                       const std::function<bool(NanoMilliamps)> &within)
+{
+    const std::optional<SourceLimits> own = sourceLimits(question);
+    if (!own)
+        return;
+    if (own->kind == SourceKind::Cell) {
+        if (!within(own->recommended))
+            warnings.push_back(CircuitWarning::CellLimit);
+    } else if (own->absolute > 0 && !within(own->absolute)) {
+        warnings.push_back(CircuitWarning::PinAbsolute);
+    } else if (!within(own->recommended)) {
+        warnings.push_back(CircuitWarning::PinLimit);
+    }
+}
+
+// The source alone holds the current at or below the asked one: its currents with no
+// resistor, and the warnings they call for.
+void answerWithoutResistor(const CircuitQuestion &question, const ResistorVoltages &volts,
+                           LedStringAnswer &answer)
+{
+    const OhmRange source = sourceOf(question);
+    answer.noResistorNeeded = true;
+    answer.exactNanoOhms = 0;
+    answer.exactIsWhole = true;
+    answer.exactOhms = 0;
+    answer.sourceCurrent = detail::amountOf(detail::big(volts.nominal) * 1000, source.typical);
+    if (volts.lowest > 0)
+        answer.sourceCurrentMin = detail::amountOf(detail::big(volts.lowest) * 1000, source.max);
+    if (source.min > 0)
+        answer.sourceCurrentMax = detail::amountOf(detail::big(volts.highest) * 1000, source.min);
+    // The spread against the nominal as for a resistor, here of the source alone:
+    // 100 I_max > 125 I, 100 I_min < 75 I.
+    const mpz_class nominal = detail::big(volts.nominal);
+    if (100 * detail::big(volts.highest) * source.typical >
+            limits::spreadAbovePercent * nominal * source.min ||
+        100 * detail::big(std::max<Nanos>(volts.lowest, 0)) * source.typical <
+            limits::spreadBelowPercent * nominal * source.max)
+        answer.warnings.push_back(CircuitWarning::Spread);
+    if (volts.lowest <= 0)
+        answer.warnings.push_back(CircuitWarning::Dark);
+    addSourceWarnings(answer.warnings, question, [&](NanoMilliamps limit) {
+        return withinLimit(question, volts.highest, 0, 0, limit);
+    });
 }
 
 // `ring`: toleranceRing(question.tolerance), found once for every part of the answer.
@@ -352,24 +533,53 @@ LedStringAnswer answerFor(const CircuitQuestion &question, int leds, int strings
     const ResistorVoltages volts = resistorVoltages(question, leds);
     // R / nano-ohm = v 10^12 / I for v in nV and I in nano-mA.
     const Nanos numerator = volts.nominal * 1'000'000'000'000;
-    answer.exactNanoOhms =
-        *seriesNanoOhms(question.supply.typical, leds, question.forward.typical, question.current);
     answer.exactIsWhole = numerator % question.current == 0;
-    detail::Quotient exactOhms;
-    exactOhms.times(static_cast<std::uint64_t>(volts.nominal))
-        .over(static_cast<std::uint64_t>(question.current))
-        .timesPowerOfTen(3);
-    answer.exactOhms = exactOhms.nearest();
-    const Neighbours found = neighbours(question.series, numerator, question.current);
+    // The source's resistance is in series with the resistor: R = v / I - source.
+    const std::int64_t source = sourceOf(question).typical;
+    const Nanos sourceVolts = Nanos{source} * question.current;
+    if (source > 0 && numerator <= sourceVolts) {
+        answerWithoutResistor(question, volts, answer);
+        if (question.sweep)
+            answer.sweep = sweepOf(question, answer, *question.sweep);
+        return answer;
+    }
+    answer.exactNanoOhms =
+        *seriesNanoOhms(question.supply.typical, leds, question.forward.typical, question.current) -
+        source;
+    if (source == 0) {
+        detail::Quotient exactOhms;
+        exactOhms.times(static_cast<std::uint64_t>(volts.nominal))
+            .over(static_cast<std::uint64_t>(question.current))
+            .timesPowerOfTen(3);
+        answer.exactOhms = exactOhms.nearest();
+    } else {
+        answer.exactOhms = detail::nearestDouble(detail::big(numerator - sourceVolts),
+                                                 detail::big(question.current) * nano);
+    }
+    const Neighbours found = neighbours(question.series, numerator - sourceVolts, question.current);
     if (found.below)
         answer.below = choiceFor(question, volts, *found.below, ring);
     if (found.above)
         answer.above = choiceFor(question, volts, *found.above, ring);
 
-    if (question.maxCurrent) {
-        if (withinMaximum(question, volts, answer.below))
+    // A pin's recommended or a cell's continuous current bounds one string's value as the LED's
+    // maximum does; with a total the sum of the strings is judged instead (addTotals).
+    const std::optional<SourceLimits> own = sourceLimits(question);
+    const std::optional<NanoMilliamps> sourceLimit =
+        own && !question.total ? std::optional(own->recommended) : std::nullopt;
+    const auto within = [&](const std::optional<CircuitChoice> &choice) {
+        return (!question.maxCurrent ||
+                withinMaximum(question, volts, choice, *question.maxCurrent)) &&
+               (!sourceLimit || withinMaximum(question, volts, choice, *sourceLimit));
+    };
+    if (sourceLimit && within(answer.below))
+        answer.recommended = Recommendation::Below;
+    else if (sourceLimit && within(answer.above))
+        answer.recommended = Recommendation::Above;
+    else if (question.maxCurrent) {
+        if (withinMaximum(question, volts, answer.below, *question.maxCurrent))
             answer.recommended = Recommendation::Below;
-        else if (withinMaximum(question, volts, answer.above))
+        else if (withinMaximum(question, volts, answer.above, *question.maxCurrent))
             answer.recommended = Recommendation::Above;
     } else if (answer.above) {
         // Never more than the asked current at nominal.
@@ -384,11 +594,25 @@ LedStringAnswer answerFor(const CircuitQuestion &question, int leds, int strings
     // that of the voltages and the tolerance. I_max > 1,25 I and I_min < 0,75 I, exactly.
     constexpr Nanos above = limits::spreadAbovePercent;
     constexpr Nanos below = limits::spreadBelowPercent;
-    const bool spread =
+    bool spread =
         detail::compareProducts({100, volts.highest, hundredPercent},
                                 {above, volts.nominal, hundredPercent - question.tolerance}) > 0 ||
         detail::compareProducts({100, std::max<Nanos>(volts.lowest, 0), hundredPercent},
                                 {below, volts.nominal, hundredPercent + question.tolerance}) < 0;
+    if (judged && hasSource(question)) {
+        // With the source the resistances no longer cancel: 100 I_max > 125 I and
+        // 100 I_min < 75 I with I = v / (R + source) and the worst cases as choiceFor's.
+        const OhmRange range = sourceOf(question);
+        const Nanos ohms = judged->value.nanoOhms();
+        const mpz_class total = detail::big(ohms) + range.typical;
+        const mpz_class nominal = detail::big(volts.nominal);
+        spread = 100 * detail::big(volts.highest) * hundredPercent * total >
+                     detail::big(above) * nominal *
+                         worstOhms(ohms, hundredPercent - question.tolerance, range.min) ||
+                 100 * detail::big(std::max<Nanos>(volts.lowest, 0)) * hundredPercent * total <
+                     detail::big(below) * nominal *
+                         worstOhms(ohms, hundredPercent + question.tolerance, range.max);
+    }
     if (judged && spread)
         answer.warnings.push_back(CircuitWarning::Spread);
     if (volts.lowest <= 0)
@@ -397,6 +621,10 @@ LedStringAnswer answerFor(const CircuitQuestion &question, int leds, int strings
         answer.warnings.push_back(CircuitWarning::OverMax);
     if (judged && !judged->ratingWatts)
         answer.warnings.push_back(CircuitWarning::Power);
+    if (judged && !question.total)
+        addSourceWarnings(answer.warnings, question, [&](NanoMilliamps limit) {
+            return withinMaximum(question, volts, judged, limit);
+        });
     if (question.sweep)
         answer.sweep = sweepOf(question, answer, *question.sweep);
     if (question.pictureSweep > 0) {
@@ -418,8 +646,102 @@ int stringLength(const CircuitQuestion &question)
     return leds;
 }
 
+Amount amountOf(const mpq_class &value)
+{
+    return detail::amountOf(value.get_num(), value.get_den());
+}
+
+// The recommended value of a string length, or nullptr.
+const CircuitChoice *recommendedChoice(const LedStringAnswer &strings)
+{
+    if (!strings.recommended)
+        return nullptr;
+    return &*(strings.recommended == Recommendation::Below ? strings.below : strings.above);
+}
+
+// The nominal current of one string in mA, exactly: v 1000 / (R + source), the source alone
+// where no resistor is needed; nullopt without a recommended value.
+std::optional<mpq_class> nominalCurrent(const CircuitQuestion &question,
+                                        const LedStringAnswer &strings)
+{
+    const CircuitChoice *choice = recommendedChoice(strings);
+    if (!choice && !strings.noResistorNeeded)
+        return std::nullopt;
+    const mpz_class ohms =
+        detail::big(choice ? choice->value.nanoOhms() : 0) + sourceOf(question).typical;
+    return mpq_class(detail::big(resistorVoltages(question, strings.leds).nominal) * 1000, ohms);
+}
+
+// The totals where the source's resistance shares each string's current: as addTotals, with
+// R + source for R and the resistors' power v^2 R / (R + source)^2.
+void addTotalsWithSource(CircuitAnswer &answer)
+{
+    const CircuitQuestion &question = answer.question;
+    mpq_class current, power, led;
+    for (const LedStringAnswer &strings : answer.strings) {
+        const mpq_class one = *nominalCurrent(question, strings);
+        const mpz_class ohms = detail::big(recommendedChoice(strings)->value.nanoOhms());
+        current += strings.strings * one;
+        power += strings.strings * one * one * ohms / (mpz_class(nano) * 1'000'000);
+        led += strings.strings * one * strings.leds * detail::big(question.forward.typical) /
+               (mpz_class(nano) * 1000);
+    }
+    answer.totalCurrent = amountOf(current);
+    answer.beyondHobbySupply = current > hobbySupplyMilliamps;
+    answer.totalPower = amountOf(power);
+    answer.ledPower = amountOf(led);
+    answer.supplyPower =
+        amountOf(current * detail::big(question.supply.typical) / (mpz_class(nano) * 1000));
+}
+
+// A pin's or a cell's limits against the sum of every string's highest current.
+void addTotalLimits(CircuitAnswer &answer)
+{
+    const CircuitQuestion &question = answer.question;
+    if (!sourceLimits(question))
+        return;
+    mpq_class highest;
+    for (const LedStringAnswer &strings : answer.strings) {
+        const mpz_class volts = detail::big(resistorVoltages(question, strings.leds).highest);
+        const Nanos ohms = recommendedChoice(strings)->value.nanoOhms();
+        highest += strings.strings * mpq_class(volts * 1000 * hundredPercent,
+                                               worstOhms(ohms, hundredPercent - question.tolerance,
+                                                         sourceOf(question).min));
+    }
+    answer.totalCurrentMax = amountOf(highest);
+    addSourceWarnings(answer.totalWarnings, question, [&](NanoMilliamps limit) {
+        return highest <= mpq_class(detail::big(limit), nano);
+    });
+}
+
+// Hours the capacity lasts at the nominal current of every string.
+void addRuntime(CircuitAnswer &answer)
+{
+    if (!answer.question.capacity)
+        return;
+    mpq_class current;
+    for (const LedStringAnswer &strings : answer.strings) {
+        const std::optional<mpq_class> one = nominalCurrent(answer.question, strings);
+        if (!one)
+            return;
+        current += strings.strings * *one;
+    }
+    if (current > 0)
+        answer.runtimeHours =
+            amountOf(mpq_class(detail::big(*answer.question.capacity)) / (current * nano));
+}
+
 void addTotals(CircuitAnswer &answer)
 {
+    for (const LedStringAnswer &strings : answer.strings) {
+        if (!strings.recommended)
+            return;
+    }
+    addTotalLimits(answer);
+    if (hasSource(answer.question)) {
+        addTotalsWithSource(answer);
+        return;
+    }
     // Sum of strings x v 1000 / R and strings x v^2 / (R 10^9) over the lengths, as one
     // fraction each.
     mpz_class currentSum = 0;
@@ -489,8 +811,8 @@ std::string_view recommendationName(Recommendation recommendation)
 
 std::string_view warningName(CircuitWarning warning)
 {
-    static constexpr std::array<std::string_view, 4> names = {"spread", "dark", "over-max",
-                                                              "power"};
+    static constexpr std::array<std::string_view, 7> names = {
+        "spread", "dark", "over-max", "power", "pin-limit", "pin-absolute", "cell-limit"};
     return names[static_cast<std::size_t>(warning)];
 }
 
@@ -547,6 +869,7 @@ std::variant<CircuitAnswer, CircuitProblem> solveCircuit(const CircuitQuestion &
         if (resistorVoltages(question, question.count).nominal <= 0)
             return Problem{Field::Forward, Kind::NoVoltageLeft};
         answer.strings.push_back(answerFor(question, question.count, 1, ring));
+        addRuntime(answer);
         return answer;
     }
 
@@ -563,6 +886,7 @@ std::variant<CircuitAnswer, CircuitProblem> solveCircuit(const CircuitQuestion &
         answer.strings.push_back(answerFor(question, shorter + 1, longer, ring));
     answer.strings.push_back(answerFor(question, shorter, strings - longer, ring));
     addTotals(answer);
+    addRuntime(answer);
     return answer;
 }
 

@@ -42,6 +42,15 @@ struct VoltageRange
     bool operator==(const VoltageRange &) const = default;
 };
 
+// The source's own resistance in series with the resistor, in nano-ohms: min <= typical <= max.
+struct OhmRange
+{
+    std::int64_t typical = 0;
+    std::int64_t min = 0;
+    std::int64_t max = 0;
+    bool operator==(const OhmRange &) const = default;
+};
+
 // The window's three classes: red 1,9 V (1,6-2,2 V); yellow, green 2,2 V (1,9-2,5 V);
 // blue, white 3,5 V (3,0-4,0 V).
 VoltageRange ledClassForward(LedClass ledClass);
@@ -52,6 +61,9 @@ struct CircuitTexts
 {
     std::string supply, supplyMin, supplyMax, ledClass, forward, forwardMin, forwardMax, current,
         count, total, series, tolerance, maxCurrent, supplyClass, sweep;
+    // The source's own resistance (ohms as a resistor is written: "40", "4k7", "40R") and the
+    // capacity it holds ("235", "235 mAh").
+    std::string supplyOhm, supplyOhmMin, supplyOhmMax, capacity;
 };
 
 enum class CircuitField {
@@ -69,7 +81,11 @@ enum class CircuitField {
     Tolerance,
     MaxCurrent,
     SupplyClass,
-    Sweep
+    Sweep,
+    SupplyOhm,
+    SupplyOhmMin,
+    SupplyOhmMax,
+    Capacity
 };
 
 enum class CircuitProblemKind {
@@ -109,6 +125,9 @@ struct CircuitQuestion
     // Points of the current over the supply as a picture draws it (see PictureSweep); 0 for
     // none. Reports leave it out.
     int pictureSweep = 0;
+    // The source's resistance, typed or the class's; nullopt when neither gives one (0 ohm).
+    std::optional<OhmRange> supplyOhm;
+    std::optional<std::int64_t> capacity; // nano-mAh, typed or the class's
 };
 
 // Reads a question with ledcalc-cli's rules. Ranges of the texts: supply and forward voltages
@@ -154,14 +173,18 @@ struct CircuitChoice
 enum class Recommendation { Below, Above };
 
 enum class CircuitWarning {
-    Spread,  // worst-case current above 1,25 x or below 0,75 x the nominal
-    Dark,    // no current at the lowest supply and highest forward voltage
-    OverMax, // neither neighbour keeps the worst-case current within the maximum
-    Power    // more than a 10 W resistor: a constant-current driver is the better part
+    Spread,      // worst-case current above 1,25 x or below 0,75 x the nominal
+    Dark,        // no current at the lowest supply and highest forward voltage
+    OverMax,     // neither neighbour keeps the worst-case current within the maximum
+    Power,       // more than a 10 W resistor: a constant-current driver is the better part
+    PinLimit,    // a pin's highest current above its recommended current
+    PinAbsolute, // a pin's highest current above its absolute maximum
+    CellLimit    // a cell's highest current above its continuous current
 };
 
 std::string_view recommendationName(Recommendation recommendation); // "below", "above"
-std::string_view warningName(CircuitWarning warning); // "spread", "dark", "over-max", "power"
+// "spread", "dark", "over-max", "power", "pin-limit", "pin-absolute", "cell-limit".
+std::string_view warningName(CircuitWarning warning);
 
 // The current over the supply as a picture draws it: points reaching an eighth of the supply
 // range past each end (not below 0 V), so that the range shows as a range, and the currents at
@@ -186,6 +209,13 @@ struct LedStringAnswer
     std::vector<CircuitWarning> warnings;
     std::vector<SweepPoint> sweep; // question.sweep points, or none
     PictureSweep picture;          // question.pictureSweep points, or none
+    // The source alone holds the current at or below the asked one: no resistor is needed
+    // (below and above are then empty). Its current in mA: nominal, lowest and highest; the
+    // highest is nullopt when the source's resistance may be 0.
+    bool noResistorNeeded = false;
+    Amount sourceCurrent;
+    Amount sourceCurrentMin;
+    std::optional<Amount> sourceCurrentMax;
 };
 
 struct CircuitAnswer
@@ -205,6 +235,13 @@ struct CircuitAnswer
     std::optional<Amount> ledPower;
     // totalCurrent is, exactly, above hobbySupplyMilliamps.
     bool beyondHobbySupply = false;
+    // With a total on a pin or cell: the source's limits against the sum of the strings'
+    // highest currents (PinLimit, PinAbsolute, CellLimit), and that sum in mA.
+    std::vector<CircuitWarning> totalWarnings;
+    std::optional<Amount> totalCurrentMax;
+    // Hours the capacity lasts at the nominal current of all LEDs with the recommended values:
+    // an upper bound from the rated capacity. nullopt without a capacity or a recommended value.
+    std::optional<Amount> runtimeHours;
 };
 
 // A total current above this (mA) is more than a hobby supply delivers: bench and plug-in

@@ -20,7 +20,9 @@ enum class FieldKind {
     Milliamps, // "mA"
     Percent,   // "%"
     Whole,     // a whole number, no unit
-    Name       // the name of a series or a class
+    Name,      // the name of a series or a class
+    Ohms,      // a resistance as a resistor is written: "40", "4k7", "40R"
+    Capacity   // "mAh"
 };
 
 struct CircuitFieldInfo
@@ -35,7 +37,7 @@ struct CircuitFieldInfo
 
 // clang-format off
 // In the order ledcalc-cli lists its options, the positional SUPPLY and FORWARD first.
-inline constexpr std::array<CircuitFieldInfo, 15> circuitFields = {{
+inline constexpr std::array<CircuitFieldInfo, 19> circuitFields = {{
     {CircuitField::Supply, &CircuitTexts::supply, "SUPPLY", "VOLTS", "supply", FieldKind::Volts},
     {CircuitField::Forward, &CircuitTexts::forward, "FORWARD", "VOLTS", "forward", FieldKind::Volts},
     {CircuitField::Count, &CircuitTexts::count, "-n,--count", "N", "count", FieldKind::Whole},
@@ -51,6 +53,10 @@ inline constexpr std::array<CircuitFieldInfo, 15> circuitFields = {{
     {CircuitField::Total, &CircuitTexts::total, "--total", "T", "total", FieldKind::Whole},
     {CircuitField::SupplyClass, &CircuitTexts::supplyClass, "--supply-class", "CLASS", "supplyClass", FieldKind::Name},
     {CircuitField::Sweep, &CircuitTexts::sweep, "--sweep", "N", "sweep", FieldKind::Whole},
+    {CircuitField::SupplyOhm, &CircuitTexts::supplyOhm, "--supply-ohm", "OHMS", "supplyOhm", FieldKind::Ohms},
+    {CircuitField::SupplyOhmMin, &CircuitTexts::supplyOhmMin, "--supply-ohm-min", "OHMS", "supplyOhmMin", FieldKind::Ohms},
+    {CircuitField::SupplyOhmMax, &CircuitTexts::supplyOhmMax, "--supply-ohm-max", "OHMS", "supplyOhmMax", FieldKind::Ohms},
+    {CircuitField::Capacity, &CircuitTexts::capacity, "--capacity", "MAH", "capacity", FieldKind::Capacity},
 }};
 // clang-format on
 
@@ -90,6 +96,9 @@ constexpr std::string_view unitOf(FieldKind kind)
         return "mA";
     case FieldKind::Percent:
         return "%";
+    case FieldKind::Capacity:
+        return "mAh";
+    case FieldKind::Ohms:
     case FieldKind::Whole:
     case FieldKind::Name:
         break;

@@ -35,6 +35,9 @@ inline constexpr int highestRatingWatts = 10;
 inline constexpr int fewestSweepPoints = 2;
 inline constexpr int highestSweepPoints = 1000;
 
+// The source's own resistance (--supply-ohm): 0 to this, in ohms (1 G ohm).
+inline constexpr std::int64_t highestSupplyOhms = 1'000'000'000;
+
 // Resistor codes. Rings on a resistor: this many to that many.
 inline constexpr int fewestRings = 3;
 inline constexpr int mostRings = 6;

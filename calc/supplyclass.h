@@ -21,7 +21,28 @@ enum class SupplyClass {
     FourAaNimh,
     NineVolt,
     Car,
-    Truck
+    Truck,
+    Avr5v,
+    Avr3v3,
+    Rp2040,
+    Esp32,
+    Stm32f1,
+    RpiGpio,
+    Cr2032,
+    Cr2025
+};
+
+// What a class is as a source: a supply, a microcontroller's pin, a cell.
+enum class SourceKind { Supply, Pin, Cell };
+
+// The class's own resistance, its current limits and its capacity; 0 where none applies.
+struct SourceLimits
+{
+    SourceKind kind = SourceKind::Supply;
+    OhmRange ohms;                 // nano-ohms
+    NanoMilliamps recommended = 0; // a pin's recommended or a cell's continuous current
+    NanoMilliamps absolute = 0;    // a pin's absolute maximum
+    std::int64_t capacity = 0;     // nano-mAh, a cell's rated capacity
 };
 
 // The table's names as typed ("usb", "li-ion", ...), upper or lower case; nullopt for any other.
@@ -30,6 +51,8 @@ std::string_view supplyClassName(SupplyClass supplyClass);
 
 // The class's nominal voltage and the range it moves in.
 VoltageRange supplyClassRange(SupplyClass supplyClass);
+
+SourceLimits supplyClassLimits(SupplyClass supplyClass);
 
 // Every class in the table's order, for lists in help texts and choices.
 std::span<const SupplyClass> supplyClasses();

@@ -24,29 +24,39 @@ Amount signedAmount(const mpz_class &numerator, const mpz_class &denominator)
     return amount;
 }
 
-// The current in mA through `ohms` nano-ohms scaled by (100 % + tolerance) / 100 %, with
-// supply / denominator nV across the resistor and `forward` nV across the LEDs; 0 when the
-// supply does not reach them.
-Amount currentAt(const mpz_class &supply, const mpz_class &denominator, const mpz_class &forward,
-                 const mpz_class &ohms, std::int64_t tolerance)
+// The current in mA through `ohms` nano-ohms scaled by (100 % + tolerance) / 100 % and the
+// source's `source` nano-ohms, with supply / denominator nV across both and `forward` nV
+// across the LEDs; 0 when the supply does not reach them. nullopt when both resistances are 0.
+std::optional<Amount> currentAt(const mpz_class &supply, const mpz_class &denominator,
+                                const mpz_class &forward, const mpz_class &ohms,
+                                std::int64_t tolerance, std::int64_t source)
 {
     const mpz_class volts = supply - denominator * forward;
     if (volts <= 0)
-        return {};
-    // I / A = volts / (denominator R) for R in nano-ohms, times 1000 for mA.
-    return detail::amountOf(volts * 1000 * hundredPercent,
-                            denominator * ohms * (hundredPercent + tolerance));
+        return Amount{};
+    // I / A = volts / (denominator (R + source)) for R in nano-ohms, times 1000 for mA.
+    const mpz_class resistance =
+        ohms * (hundredPercent + tolerance) + source * mpz_class(hundredPercent);
+    if (resistance == 0)
+        return std::nullopt;
+    return detail::amountOf(volts * 1000 * hundredPercent, denominator * resistance);
 }
 
-SweepCurrents currentsAt(const CircuitQuestion &question, int leds, const CircuitChoice &choice,
+SweepCurrents currentsAt(const CircuitQuestion &question, int leds, Nanos nanoOhms,
                          const mpz_class &supply, const mpz_class &denominator)
 {
-    const mpz_class ohms = detail::big(choice.value.nanoOhms());
+    const mpz_class ohms = detail::big(nanoOhms);
+    const OhmRange source = question.supplyOhm.value_or(OhmRange{});
     const auto forward = [leds](Nanovolts volts) { return detail::big(Nanos{leds} * volts); };
-    return {
-        currentAt(supply, denominator, forward(question.forward.typical), ohms, 0),
-        currentAt(supply, denominator, forward(question.forward.max), ohms, question.tolerance),
-        currentAt(supply, denominator, forward(question.forward.min), ohms, -question.tolerance)};
+    SweepCurrents currents;
+    currents.current =
+        *currentAt(supply, denominator, forward(question.forward.typical), ohms, 0, source.typical);
+    currents.currentMin = *currentAt(supply, denominator, forward(question.forward.max), ohms,
+                                     question.tolerance, source.max);
+    currents.currentMax = currentAt(supply, denominator, forward(question.forward.min), ohms,
+                                    -question.tolerance, source.min)
+                              .value_or(Amount{});
+    return currents;
 }
 
 } // namespace
@@ -78,9 +88,14 @@ std::vector<SweepPoint> sweepOf(const CircuitQuestion &question, const LedString
         SweepPoint point;
         point.supply = signedAmount(supply, inVolts);
         if (answer.below)
-            point.below = currentsAt(question, answer.leds, *answer.below, supply, denominator);
+            point.below = currentsAt(question, answer.leds, answer.below->value.nanoOhms(), supply,
+                                     denominator);
         if (answer.above)
-            point.above = currentsAt(question, answer.leds, *answer.above, supply, denominator);
+            point.above = currentsAt(question, answer.leds, answer.above->value.nanoOhms(), supply,
+                                     denominator);
+        // With no resistor, the source alone: as the value above, for the graph's one curve.
+        if (answer.noResistorNeeded)
+            point.above = currentsAt(question, answer.leds, 0, supply, denominator);
         sweep.push_back(point);
     }
     return sweep;

@@ -7,11 +7,13 @@
 #include "calc/eseries.h"
 #include "calc/supplyclass.h"
 #include "report/numbers.h"
+#include "report/supplyreport.h"
 #include "report/wording.h"
 
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -49,12 +51,27 @@ std::string rangeText(const calc::VoltageRange &range, Language language, int fr
            "\\ V)";
 }
 
+// A sentence's text as roff prints it: dashes, the ohm sign and umlauts as roff's escapes.
+std::string roffText(std::string text)
+{
+    const std::pair<std::string_view, std::string_view> escapes[] = {
+        {"\u2013", "\\(en"},  {"-", "\\(en"},   {" \u2126", "\\ \\(*W"},
+        {" ohm", "\\ \\(*W"}, {" mA", "\\ mA"}, {"\u00f6", "\\(:o"}};
+    for (const auto &[from, to] : escapes) {
+        for (std::size_t at = text.find(from); at != std::string::npos;
+             at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
 std::string supplyClasses(Language language)
 {
     std::string text;
     for (const calc::SupplyClass supplyClass : calc::supplyClasses()) {
         text += (text.empty() ? ".B " : ";\n.B ") + roffName(calc::supplyClassName(supplyClass)) +
-                "\n" + rangeText(calc::supplyClassRange(supplyClass), language, 0);
+                "\n" + rangeText(calc::supplyClassRange(supplyClass), language, 0) +
+                roffText(report::supplyClassSourceText(supplyClass, language));
     }
     return text;
 }

@@ -165,6 +165,11 @@ public:
         m_text += '"';
     }
     void nameOrNull(const std::optional<std::string_view> &text) { text ? name(*text) : null(); }
+    void truth(bool value)
+    {
+        separate();
+        m_text += value ? "true" : "false";
+    }
     void null()
     {
         separate();
@@ -287,6 +292,39 @@ void writeSupplyClass(JsonLine &json, const CircuitQuestion &question)
                         : std::nullopt);
 }
 
+// The source's resistance, where one was typed or came from the class.
+void writeSourceOhms(JsonLine &json, const CircuitQuestion &question)
+{
+    if (!question.supplyOhm)
+        return;
+    json.key("supply_ohm").nanos(question.supplyOhm->typical);
+    json.key("supply_ohm_min").nanos(question.supplyOhm->min);
+    json.key("supply_ohm_max").nanos(question.supplyOhm->max);
+}
+
+// A string length the source alone limits.
+void writeNoResistor(JsonLine &json, const LedStringAnswer &answer)
+{
+    if (!answer.noResistorNeeded)
+        return;
+    json.key("no_resistor_needed").truth(true);
+    json.key("source_current_mA").number(answer.sourceCurrent.nearest);
+    json.key("source_current_min_mA").number(answer.sourceCurrentMin.nearest);
+    json.key("source_current_max_mA")
+        .number(answer.sourceCurrentMax ? std::optional(answer.sourceCurrentMax->nearest)
+                                        : std::nullopt);
+}
+
+// The capacity and how long it lasts, where one was typed or came from the class.
+void writeRuntime(JsonLine &json, const CircuitAnswer &answer)
+{
+    if (!answer.question.capacity)
+        return;
+    json.key("capacity_mAh").nanos(*answer.question.capacity);
+    json.key("runtime_h")
+        .number(answer.runtimeHours ? std::optional(answer.runtimeHours->nearest) : std::nullopt);
+}
+
 // "bis 10 A": how much a hobby supply delivers.
 std::string hobbySupplyText(Language language)
 {
@@ -384,6 +422,13 @@ std::string lengthText(const CircuitQuestion &question, const LedStringAnswer &a
     const Texts &texts = german ? germanTexts : englishTexts;
     const std::string series(calc::seriesName(question.series));
     const std::string asked = nanosText(question.current, language) + " mA";
+    if (answer.noResistorNeeded) {
+        std::string text = noResistorText(answer, language);
+        for (const CircuitWarning warning : answer.warnings)
+            text += (german ? "Achtung: " : "Warning: ") +
+                    warningText(warning, question, answer, language) + "\n";
+        return text + sweepText(answer, language);
+    }
 
     Table rows;
     rows[0] = {series, std::string(texts.below), std::string(texts.above)};
@@ -482,6 +527,8 @@ std::string conditionsText(const CircuitQuestion &question, Language language)
         text += german ? ", LED h\u00f6chstens " : ", LED at most ";
         text += nanosText(*question.maxCurrent, language) + " mA";
     }
+    if (question.supplyOhm)
+        text += ", " + sourceOhmText(*question.supplyOhm, language);
     return text;
 }
 
@@ -524,6 +571,13 @@ std::string warningText(CircuitWarning warning, const CircuitQuestion &question,
                       : "the resistor would need more than " + most +
                             "; a constant-current driver is the better part.";
     }
+    case CircuitWarning::PinLimit:
+    case CircuitWarning::PinAbsolute:
+    case CircuitWarning::CellLimit:
+        return sourceWarningText(warning, question,
+                                 answer.noResistorNeeded ? answer.sourceCurrentMax
+                                                         : std::optional(judged->currentMax),
+                                 false, language);
     }
     return {};
 }
@@ -550,6 +604,9 @@ std::string jsonReport(const CircuitAnswer &answer)
         writeAdvice(json, only);
         writeSupplyClass(json, question);
         writeSweep(json, only);
+        writeSourceOhms(json, question);
+        writeNoResistor(json, only);
+        writeRuntime(json, answer);
         json.close('}');
         return std::move(json).line();
     }
@@ -569,6 +626,7 @@ std::string jsonReport(const CircuitAnswer &answer)
         writeChoice(json, question.series, length.above);
         writeAdvice(json, length);
         writeSweep(json, length);
+        writeNoResistor(json, length);
         json.close('}');
     }
     json.close(']');
@@ -580,6 +638,15 @@ std::string jsonReport(const CircuitAnswer &answer)
     json.key("supply_power_W").number(total(answer.supplyPower));
     json.key("led_power_W").number(total(answer.ledPower));
     writeSupplyClass(json, question);
+    writeSourceOhms(json, question);
+    if (answer.totalCurrentMax) {
+        json.key("total_current_max_mA").number(answer.totalCurrentMax->nearest);
+        json.key("total_warnings").open('[');
+        for (const CircuitWarning warning : answer.totalWarnings)
+            json.name(calc::warningName(warning));
+        json.close(']');
+    }
+    writeRuntime(json, answer);
     json.close('}');
     return std::move(json).line();
 }
@@ -602,7 +669,7 @@ std::string textReport(const CircuitAnswer &answer, Language language)
             text += (question.count == 1 ? " LED of " : " LEDs of ");
         text += forward + (german ? " bei " : " at ") + asked + ": " + exactText(only, language) +
                 "\n" + conditionsText(question, language) + "\n";
-        return text + lengthText(question, only, language);
+        return text + lengthText(question, only, language) + runtimeText(answer, language);
     }
 
     std::string text = supply + ", " + std::to_string(*question.total);
@@ -641,7 +708,10 @@ std::string textReport(const CircuitAnswer &answer, Language language)
         text += german ? "Insgesamt: \u2013 (nicht f\u00fcr jede L\u00e4nge ein Wert empfohlen)\n"
                        : "In all: \u2013 (no value recommended for every length)\n";
     }
-    return text;
+    for (const CircuitWarning warning : answer.totalWarnings)
+        text += (german ? "Achtung: " : "Warning: ") +
+                sourceWarningText(warning, question, answer.totalCurrentMax, true, language) + "\n";
+    return text + runtimeText(answer, language);
 }
 
 ChoiceTexts choiceTexts(const calc::CircuitChoice &choice, Language language)

@@ -11,12 +11,17 @@ namespace report {
 namespace {
 
 // The planner's words for each class, in the table's order.
-constexpr std::array<std::string_view, 10> germanLabels = {
-    "USB-Anschluss",      "Li-Ionen-Akku",    "3,3-V-Schiene", "5-V-Schiene", "2 \u00d7 AA Alkali",
-    "3 \u00d7 AA Alkali", "4 \u00d7 AA NiMH", "9-V-Block",     "Auto 12 V",   "Lkw 24 V"};
-constexpr std::array<std::string_view, 10> englishLabels = {
-    "USB port",        "Li-ion cell", "3.3 V rail", "5 V rail", "2 x AA alkaline",
-    "3 x AA alkaline", "4 x AA NiMH", "9 V block",  "car 12 V", "truck 24 V"};
+constexpr std::array<std::string_view, 18> germanLabels = {
+    "USB-Anschluss",      "Li-Ionen-Akku",      "3,3-V-Schiene",    "5-V-Schiene",
+    "2 \u00d7 AA Alkali", "3 \u00d7 AA Alkali", "4 \u00d7 AA NiMH", "9-V-Block",
+    "Auto 12 V",          "Lkw 24 V",           "AVR-Pin 5 V",      "AVR-Pin 3,3 V",
+    "RP2040-Pin",         "ESP32-Pin",          "STM32F1-Pin",      "Raspberry-Pi-Pin",
+    "Knopfzelle CR2032",  "Knopfzelle CR2025"};
+constexpr std::array<std::string_view, 18> englishLabels = {
+    "USB port",         "Li-ion cell",      "3.3 V rail",      "5 V rail",  "2 x AA alkaline",
+    "3 x AA alkaline",  "4 x AA NiMH",      "9 V block",       "car 12 V",  "truck 24 V",
+    "AVR pin at 5 V",   "AVR pin at 3.3 V", "RP2040 pin",      "ESP32 pin", "STM32F1 pin",
+    "Raspberry Pi pin", "CR2032 coin cell", "CR2025 coin cell"};
 
 const calc::CircuitChoice *judgedChoice(const calc::LedStringAnswer &answer)
 {
@@ -59,10 +64,32 @@ std::string supplyClassText(calc::SupplyClass supplyClass, Language language)
     const bool german = language == Language::German;
     const std::string range_ = voltsText(range.min, language) + (german ? "\u2013" : "-") +
                                voltsText(range.max, language) + " V";
+    const std::string source = supplyClassSourceText(supplyClass, language);
     if (german)
-        return supplyClassLabel(supplyClass, language) + " (" + range_ + ")";
+        return supplyClassLabel(supplyClass, language) + " (" + range_ + source + ")";
     return std::string(calc::supplyClassName(supplyClass)) + " (" +
-           voltsText(range.typical, language) + " V, " + range_ + ")";
+           voltsText(range.typical, language) + " V, " + range_ + source + ")";
+}
+
+std::string supplyClassSourceText(calc::SupplyClass supplyClass, Language language)
+{
+    const calc::SourceLimits own = calc::supplyClassLimits(supplyClass);
+    if (own.kind == calc::SourceKind::Supply)
+        return {};
+    const bool german = language == Language::German;
+    const auto ohms = [language](std::int64_t nanos) { return nanosText(nanos, language); };
+    const auto milliamps = [language](std::int64_t nanos) {
+        return nanosText(nanos, language) + " mA";
+    };
+    std::string text = ", " + ohms(own.ohms.min) + (german ? "\u2013" : "-") + ohms(own.ohms.max) +
+                       (german ? " \u2126" : " ohm");
+    if (own.ohms.typical != 0)
+        text += (german ? " (typisch " : " (typical ") + ohms(own.ohms.typical) + ")";
+    if (own.kind == calc::SourceKind::Pin)
+        return text + (german ? ", empfohlen " : ", ") + milliamps(own.recommended) +
+               (german ? ", h\u00f6chstens " : " recommended, at most ") + milliamps(own.absolute);
+    return text + (german ? ", dauerhaft " : ", ") + milliamps(own.recommended) +
+           (german ? ", " : " continuous, ") + nanosText(own.capacity, language) + " mAh";
 }
 
 std::string sweepDescription(const calc::LedStringAnswer &answer)

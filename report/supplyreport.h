@@ -18,6 +18,10 @@ std::string supplyClassList();
 // planner's choice, "USB-Anschluss (4,75\u20135,25 V)".
 std::string supplyClassText(calc::SupplyClass supplyClass, Language language);
 
+// A pin's or a cell's own resistance and limits as supplyClassText adds them: ", 0-40 ohm, 20 mA
+// recommended, at most 40 mA"; empty for a plain supply.
+std::string supplyClassSourceText(calc::SupplyClass supplyClass, Language language);
+
 // The class's kind of supply alone, as a placeholder's source or a heading: "Auto-Bordnetz 12 V".
 std::string supplyClassLabel(calc::SupplyClass supplyClass, Language language);
 

@@ -634,6 +634,139 @@ std::string germanText(calc::CombineProblem problem)
 
 } // namespace
 
+namespace {
+
+bool isSourceField(CircuitField field)
+{
+    return field == CircuitField::SupplyOhm || field == CircuitField::SupplyOhmMin ||
+           field == CircuitField::SupplyOhmMax || field == CircuitField::Capacity;
+}
+
+} // namespace
+
+std::optional<std::string> sourceProblemText(const calc::CircuitProblem &problem,
+                                             const calc::CircuitTexts &texts, Language language)
+{
+    using Kind = calc::CircuitProblemKind;
+    const CircuitField field = problem.field;
+    if (!isSourceField(field))
+        return std::nullopt;
+    const bool german = language == Language::German;
+    const bool capacity = field == CircuitField::Capacity;
+    const std::string what = german ? std::string() : quoted(field, texts) + " ";
+    switch (problem.kind) {
+    case Kind::NotANumber:
+        if (capacity)
+            return german ? "Keine Kapazit\u00E4t in mAh (etwa 235 oder 235 mAh)."
+                          : what + "is not a capacity in mAh (like 235, 2,5 or 235mAh)";
+        return german ? "Kein Widerstand in Ohm (etwa 40, 4,7, 4k7 oder 40R)."
+                      : what + "is not a resistance in ohms (like 40, 4,7, 4k7 or 40R)";
+    case Kind::TooManyDigits:
+        return german ? "Zu viele Stellen." : what + "has too many digits";
+    case Kind::OutOfRange:
+        if (capacity)
+            return german ? "Die Kapazit\u00E4t muss \u00FCber 0 mAh liegen."
+                          : what + "is not a capacity above 0 mAh";
+        return german ? "H\u00F6chstens " + std::to_string(limits::highestSupplyOhms / 1'000'000) +
+                            " M\u2126."
+                      : what + "is not a resistance from 0 to " +
+                            std::to_string(limits::highestSupplyOhms / 1'000'000) + " Mohm";
+    case Kind::MinAboveMax:
+        return german ? "Das Minimum liegt \u00FCber dem Maximum."
+                      : what + "is above " + fieldName(CircuitField::SupplyOhmMax) +
+                            (texts.supplyOhmMax.empty() ? " (the class's)" : "");
+    case Kind::OutsideRange:
+        return german
+                   ? "Der Wert liegt nicht zwischen Minimum und Maximum."
+                   : (texts.supplyOhm.empty() ? fieldName(field) + " (0 or the class's) " : what) +
+                         "is not within " + fieldName(CircuitField::SupplyOhmMin) + " to " +
+                         fieldName(CircuitField::SupplyOhmMax);
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::string sourceOhmText(const calc::OhmRange &range, Language language)
+{
+    const bool german = language == Language::German;
+    std::string text = (german ? "Quelle " : "source ") + ohmsText(range.typical, language);
+    if (range.min != range.max)
+        text +=
+            " (" + ohmsText(range.min, language) + "\u2013" + ohmsText(range.max, language) + ")";
+    return text;
+}
+
+std::string noResistorText(const calc::LedStringAnswer &answer, Language language)
+{
+    const bool german = language == Language::German;
+    const std::string nominal = amountText(answer.sourceCurrent, language) + " mA";
+    const std::string low = amountText(answer.sourceCurrentMin, language);
+    const std::string high = answer.sourceCurrentMax
+                                 ? amountText(*answer.sourceCurrentMax, language)
+                                 : (german ? "unbegrenzt" : "unbounded");
+    return german ? "Kein Widerstand n\u00F6tig: die Quelle allein l\u00E4sst " + nominal +
+                        " flie\u00DFen (" + low + "\u2013" + high + " mA).\n"
+                  : "No resistor needed: the source alone lets " + nominal + " through (" + low +
+                        "\u2013" + high + " mA).\n";
+}
+
+std::string sourceWarningText(calc::CircuitWarning warning, const calc::CircuitQuestion &question,
+                              const std::optional<calc::Amount> &highest, bool together,
+                              Language language)
+{
+    const bool german = language == Language::German;
+    const calc::SourceLimits own = calc::supplyClassLimits(*question.supplyClass);
+    const std::string name(calc::supplyClassName(*question.supplyClass));
+    const std::string current = highest
+                                    ? amountText(*highest, language) + " mA"
+                                    : (german ? "ein unbegrenzter Strom" : "an unbounded current");
+    const std::string recommended = nanosText(own.recommended, language) + " mA";
+    const std::string absolute = nanosText(own.absolute, language) + " mA";
+    const std::string who =
+        together ? (german ? "Alle LEDs zusammen ziehen h\u00F6chstens "
+                           : "all LEDs together draw up to ")
+                 : (german ? "Der Strom erreicht bis zu " : "the current reaches up to ");
+    switch (warning) {
+    case calc::CircuitWarning::PinLimit:
+        return german ? who + current + ", mehr als die empfohlenen " + recommended + " eines " +
+                            name + "-Pins (absolut h\u00F6chstens " + absolute + ")."
+                      : who + current + ", more than the pin's recommended " + recommended + " (" +
+                            name + "; absolute maximum " + absolute + ").";
+    case calc::CircuitWarning::PinAbsolute:
+        return german
+                   ? who + current + ", mehr als das absolute Maximum von " + absolute + " eines " +
+                         name + "-Pins (empfohlen " + recommended +
+                         "): der Pin kann Schaden nehmen."
+                   : who + current + ", beyond the pin's absolute maximum of " + absolute + " (" +
+                         name + "; recommended " + recommended + "): the pin may be damaged.";
+    case calc::CircuitWarning::CellLimit:
+        return german ? who + current + ", mehr als die " + recommended + ", die eine " + name +
+                            "-Zelle dauerhaft liefert."
+                      : who + current + ", more than the " + recommended + " the cell (" + name +
+                            ") delivers continuously.";
+    default:
+        break;
+    }
+    return {};
+}
+
+std::string runtimeText(const calc::CircuitAnswer &answer, Language language)
+{
+    if (!answer.question.capacity)
+        return {};
+    const bool german = language == Language::German;
+    const std::string capacity = nanosText(*answer.question.capacity, language) + " mAh";
+    if (!answer.runtimeHours)
+        return german ? "Laufzeit: \u2013 (kein Wert empfohlen)\n"
+                      : "Runtime: \u2013 (no value recommended)\n";
+    const std::string hours = amountText(*answer.runtimeHours, language) + " h";
+    return german ? "Laufzeit: h\u00F6chstens " + hours + " aus " + capacity +
+                        " Nennkapazit\u00E4t; echte Zellen liefern bei hohem Strom weniger.\n"
+                  : "Runtime: at most " + hours + " from the rated " + capacity +
+                        "; real cells give less at high drain.\n";
+}
+
 CircuitFieldWords fieldWords(CircuitField field)
 {
     const auto volts = [](std::string_view what, CircuitField from) {
@@ -713,6 +846,22 @@ CircuitFieldWords fieldWords(CircuitField field)
                     std::to_string(limits::fewestSweepPoints) + " to " +
                     std::to_string(limits::highestSweepPoints),
                 "Messpunkte"};
+    case CircuitField::SupplyOhm:
+        return {"The source's own resistance in ohms, in series with the resistor: 40, 4k7 or 40R "
+                "(default 0 or the class's)",
+                "Quellwiderstand"};
+    case CircuitField::SupplyOhmMin:
+        return {"Lowest resistance of the source (default " + fieldName(CircuitField::SupplyOhm) +
+                    " or the class's)",
+                "Quellwiderstand min"};
+    case CircuitField::SupplyOhmMax:
+        return {"Highest resistance of the source (default " + fieldName(CircuitField::SupplyOhm) +
+                    " or the class's); for another drive strength of a pin its guaranteed "
+                    "drop over the current, e.g. rp2040 at 8 mA: 85",
+                "Quellwiderstand max"};
+    case CircuitField::Capacity:
+        return {"The battery's capacity in mAh for the runtime (default the cell class's)",
+                "Kapazit\u00E4t"};
     }
     return {};
 }
@@ -770,6 +919,8 @@ std::string ledClassGroupText(const std::vector<calc::LedClass> &group, Language
 std::string problemText(const calc::CircuitProblem &problem, const calc::CircuitTexts &texts,
                         Language language)
 {
+    if (auto text = sourceProblemText(problem, texts, language))
+        return *std::move(text);
     return language == Language::German ? germanText(problem) : englishText(problem, texts);
 }
 

@@ -6,6 +6,7 @@
 #include "calc/resistorcode.h"
 #include "report/language.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,26 @@ std::string problemText(const calc::CodeProblem &problem, Language language);
 // names. German: a short sentence for the field's tooltip; a stock's line is named "Zeile 3".
 std::string problemText(const calc::CombineTextProblem &problem, const calc::CombineTexts &texts,
                         Language language, std::string_view stockName = {});
+
+// A problem of the source's resistance or capacity fields in either language; nullopt for any
+// other field.
+std::optional<std::string> sourceProblemText(const calc::CircuitProblem &problem,
+                                             const calc::CircuitTexts &texts, Language language);
+
+// The source's resistance for the conditions line: "source 0 \u2126 (0\u201340 \u2126)".
+std::string sourceOhmText(const calc::OhmRange &range, Language language);
+
+// The line of a string length that needs no resistor, with the source's currents.
+std::string noResistorText(const calc::LedStringAnswer &answer, Language language);
+
+// The sentence of a pin's or a cell's limit (PinLimit, PinAbsolute, CellLimit) passed by the
+// highest current (nullopt: unbounded), of one string or of all LEDs together.
+std::string sourceWarningText(calc::CircuitWarning warning, const calc::CircuitQuestion &question,
+                              const std::optional<calc::Amount> &highest, bool together,
+                              Language language);
+
+// The runtime line: an upper bound from the rated capacity; empty without a capacity.
+std::string runtimeText(const calc::CircuitAnswer &answer, Language language);
 
 // What the combination engine refused, English naming the option.
 std::string problemText(calc::CombineProblem problem, Language language);

@@ -12,6 +12,10 @@
 
 #include <QtTest>
 
+#include <gmpxx.h>
+
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -104,6 +108,11 @@ private slots:
     void sweepOfEachLength();
     void sweepInTheWrittenForms();
     void schemaFollowsTheTable();
+    void sourceByHand_data();
+    void sourceByHand();
+    void sourceReading_data();
+    void sourceReading();
+    void sourceAgainstFractions();
 };
 
 void TestSupply::classes_data()
@@ -131,6 +140,22 @@ void TestSupply::classes_data()
                          << "12 (11.5..14.7)";
     QTest::newRow("truck") << "truck-24v"
                            << "24 (23..29.4)";
+    QTest::newRow("ATmega328P at 5 V") << "avr-5v"
+                                       << "5 (4.75..5.25)";
+    QTest::newRow("ATmega328P at 3.3 V") << "avr-3v3"
+                                         << "3.3 (3.135..3.465)";
+    QTest::newRow("RP2040") << "rp2040"
+                            << "3.3 (3.135..3.465)";
+    QTest::newRow("ESP32") << "esp32"
+                           << "3.3 (3.135..3.465)";
+    QTest::newRow("STM32F1") << "stm32f1"
+                             << "3.3 (3.135..3.465)";
+    QTest::newRow("Raspberry Pi") << "rpi-gpio"
+                                  << "3.3 (3.135..3.465)";
+    QTest::newRow("CR2032") << "cr2032"
+                            << "3 (2..3.2)";
+    QTest::newRow("CR2025") << "cr2025"
+                            << "3 (2..3.2)";
 }
 
 void TestSupply::classes()
@@ -146,7 +171,7 @@ void TestSupply::classes()
     // Every class is listed, once, where help texts and choices take them from.
     const auto all = calc::supplyClasses();
     QCOMPARE(std::count(all.begin(), all.end(), *found), 1);
-    QCOMPARE(all.size(), std::size_t(10));
+    QCOMPARE(all.size(), std::size_t(18));
 }
 
 void TestSupply::questionFromClass_data()
@@ -350,6 +375,202 @@ void TestSupply::schemaFollowsTheTable()
              calc::limits::fewestSweepPoints);
     QCOMPARE(schema.at("/definitions/sweep/maxItems"_json_pointer).get<int>(),
              calc::limits::highestSweepPoints);
+}
+
+// Worked by hand: the source's resistance in series with the resistor, every figure a fraction
+// (mA, W, h) of small whole numbers, so that the double division is the exact value's nearest.
+void TestSupply::sourceByHand_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("expected");
+
+    const auto f = [](double num, double den) { return QString::fromLatin1(bits(num / den)); };
+    // 3 V for the resistor and 50 ohm (40..60) source: 150 - 50 = 100 ohm, an E12 value.
+    // Lowest 3000 / (110 + 60), highest 3000 / (90 + 40) mA, power I^2 R, highest (3/130)^2 90 W.
+    QTest::newRow("range of source resistance")
+        << "supply=5 forward=2 supplyOhm=50 supplyOhmMin=40 supplyOhmMax=60"
+        << "exact 100 below 100 " + f(20, 1) + " " + f(4, 100) + " " + f(3000, 170) + " " +
+               f(3000, 130) + " " + f(810, 16900) + " warnings ";
+    // 1 V at 20 mA is 50 ohm, less than the source's 100: no resistor, 1000 / 100 (120, 80) mA.
+    QTest::newRow("no resistor needed")
+        << "supply=3 forward=2 supplyOhm=100 supplyOhmMin=80 supplyOhmMax=120"
+        << "none " + f(10, 1) + " " + f(1000, 120) + " " + f(1000, 80) + " warnings ";
+    // avr-5v: 155 ohm exactly; 180 ohm's highest current 3,65 V / (162 + 0) passes 20 mA.
+    QTest::newRow("pin limit") << "supplyClass=avr-5v ledClass=red"
+                               << "exact 155 below 150 " + f(3100, 150) + " " + f(961, 15000) +
+                                      " " + f(2550, 165 + 40) + " " + f(3650, 135) + " " +
+                                      f(133225, 1350000) + " above 180 warnings spread pin-limit";
+    // Three single LEDs on one pin: 3 x 3650 / 162 mA together, beyond the 40 mA maximum.
+    QTest::newRow("total on one pin") << "supplyClass=avr-5v ledClass=red total=3"
+                                      << "total " + f(3 * 3650, 162) + " pin-absolute runtime none";
+    // cr2032 at 2 mA: 550 - 20 = 530 ohm; 560 ohm draws 1100 / 580 mA, 235 mAh last
+    // 235 x 580 / 1100 h; its highest current 1600 / (504 + 18) mA passes 3 mA.
+    QTest::newRow("runtime of a coin cell")
+        << "supplyClass=cr2032 ledClass=red current=2"
+        << "exact 530 above 560 " + f(1100, 580) + " spread dark cell-limit runtime " +
+               f(235 * 580, 1100);
+}
+
+void TestSupply::sourceByHand()
+{
+    QFETCH(QString, options);
+    QFETCH(QString, expected);
+
+    const calc::CircuitAnswer answer = solved(options);
+    const calc::LedStringAnswer &only = answer.strings.front();
+    const auto b = [](double value) { return QString::fromLatin1(bits(value)); };
+    const auto choice = [&](const char *side, const std::optional<calc::CircuitChoice> &c) {
+        return QString(" ") + side + " " + b(c->ohms) + " " + b(c->current.nearest) + " " +
+               b(c->power.nearest) + " " + b(c->currentMin.nearest) + " " +
+               b(c->currentMax.nearest) + " " + b(c->powerMax.nearest);
+    };
+    QStringList warnings;
+    for (const calc::CircuitWarning warning :
+         answer.question.total ? answer.totalWarnings : only.warnings)
+        warnings << QString::fromUtf8(calc::warningName(warning).data());
+    QString got;
+    if (answer.question.total) {
+        got = "total " + b(answer.totalCurrentMax->nearest) + " " + warnings.join(' ') +
+              " runtime " + (answer.runtimeHours ? b(answer.runtimeHours->nearest) : "none");
+    } else if (only.noResistorNeeded) {
+        QVERIFY(!only.below && !only.above && !only.recommended);
+        got = "none " + b(only.sourceCurrent.nearest) + " " + b(only.sourceCurrentMin.nearest) +
+              " " + b(only.sourceCurrentMax->nearest) + " warnings " + warnings.join(' ');
+    } else if (expected.contains("runtime")) {
+        got = "exact " + b(only.exactOhms) + " above " + b(only.above->ohms) + " " +
+              b(only.above->current.nearest) + " " + warnings.join(' ') + " runtime " +
+              b(answer.runtimeHours->nearest);
+    } else {
+        got = "exact " + b(only.exactOhms) + choice("below", only.below);
+        if (expected.contains(" above "))
+            got += " above " + b(only.above->ohms);
+        got += " warnings " + warnings.join(' ');
+    }
+    QCOMPARE(got, expected);
+}
+
+void TestSupply::sourceReading_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("expected"); // typical min max in ohms, or the problem
+
+    using F = CircuitField;
+    using K = CircuitProblemKind;
+    QTest::newRow("none") << "supply=5 forward=2"
+                          << "none";
+    QTest::newRow("letter code") << "supply=5 forward=2 supplyOhm=4k7"
+                                 << "4700 4700 4700";
+    QTest::newRow("R as the point") << "supply=5 forward=2 supplyOhm=4R7"
+                                    << "4.7 4.7 4.7";
+    QTest::newRow("decimal comma") << "supply=5 forward=2 supplyOhm=4,7"
+                                   << "4.7 4.7 4.7";
+    QTest::newRow("class's range") << "supplyClass=cr2032 forward=2"
+                                   << "20 18 30";
+    QTest::newRow("typed within the class") << "supplyClass=cr2032 forward=2 supplyOhm=25"
+                                            << "25 18 30";
+    QTest::newRow("typed beyond the class")
+        << "supplyClass=cr2032 forward=2 supplyOhm=35" << problem(F::SupplyOhm, K::OutsideRange);
+    QTest::newRow("another drive") << "supplyClass=rp2040 forward=2 supplyOhmMax=85"
+                                   << "0 0 85";
+    QTest::newRow("min above max") << "supply=5 forward=2 supplyOhmMin=50 supplyOhmMax=40"
+                                   << problem(F::SupplyOhmMin, K::MinAboveMax);
+    QTest::newRow("not a resistance")
+        << "supply=5 forward=2 supplyOhm=red" << problem(F::SupplyOhm, K::NotANumber);
+    QTest::newRow("too large") << "supply=5 forward=2 supplyOhm=2G"
+                               << problem(F::SupplyOhm, K::OutOfRange);
+    QTest::newRow("capacity with unit") << "supply=5 forward=2 capacity=2500_mAh"
+                                        << "none 2500";
+    QTest::newRow("capacity zero")
+        << "supply=5 forward=2 capacity=0" << problem(F::Capacity, K::OutOfRange);
+}
+
+void TestSupply::sourceReading()
+{
+    QFETCH(QString, options);
+    QFETCH(QString, expected);
+
+    const auto read = calc::readCircuitQuestion(circuitTexts(options));
+    QString got;
+    if (const auto *problem = std::get_if<calc::CircuitProblem>(&read)) {
+        got = QString("problem %1 %2").arg(int(problem->field)).arg(int(problem->kind));
+    } else {
+        const auto &question = std::get<calc::CircuitQuestion>(read);
+        const auto &ohms = question.supplyOhm;
+        got = ohms ? volts(ohms->typical) + " " + volts(ohms->min) + " " + volts(ohms->max)
+                   : QString("none");
+        if (options.contains("capacity"))
+            got += " " + volts(*question.capacity);
+    }
+    QCOMPARE(got, expected);
+}
+
+// Random questions with a source: every current and power the nearest double to its fraction,
+// worked in GMP's rationals from the formulas alone.
+void TestSupply::sourceAgainstFractions()
+{
+    const auto nearest = [](double value, const mpq_class &exact) {
+        const mpq_class here(value);
+        const mpq_class up(std::nextafter(value, HUGE_VAL));
+        const mpq_class down(std::nextafter(value, -HUGE_VAL));
+        const mpq_class off = abs(here - exact);
+        return off <= abs(up - exact) && off <= abs(down - exact);
+    };
+    QRandomGenerator random(20250611);
+    for (int i = 0; i < 300; ++i) {
+        const int supply = random.bounded(3000, 24000); // mV
+        const int forward = random.bounded(1500, 3500); // mV
+        const int current = random.bounded(1, 40);      // mA
+        const int sourceMin = random.bounded(0, 50);    // ohm
+        const int sourceTypical = sourceMin + random.bounded(0, 20);
+        const int sourceMax = sourceTypical + random.bounded(1, 50);
+        const int tolerance = random.bounded(0, 20); // %
+        const QString options =
+            QString("supply=%1 supplyMin=%2 supplyMax=%3 forward=%4 forwardMin=%5 forwardMax=%6 "
+                    "current=%7 supplyOhm=%8 supplyOhmMin=%9 supplyOhmMax=%10 tolerance=%11")
+                .arg(supply / 1000.0)
+                .arg((supply - 200) / 1000.0)
+                .arg((supply + 300) / 1000.0)
+                .arg(forward / 1000.0)
+                .arg((forward - 100) / 1000.0)
+                .arg((forward + 100) / 1000.0)
+                .arg(current)
+                .arg(sourceTypical)
+                .arg(sourceMin)
+                .arg(sourceMax)
+                .arg(tolerance);
+        const auto read = calc::readCircuitQuestion(circuitTexts(options));
+        QVERIFY2(std::holds_alternative<calc::CircuitQuestion>(read), qPrintable(options));
+        const auto answered = calc::solveCircuit(std::get<calc::CircuitQuestion>(read));
+        if (!std::holds_alternative<calc::CircuitAnswer>(answered))
+            continue; // the LEDs leave nothing for the resistor
+        const calc::LedStringAnswer &only = std::get<calc::CircuitAnswer>(answered).strings.front();
+        const mpq_class v(supply - forward, 1000);
+        const mpq_class low(supply - 200 - forward - 100, 1000);
+        const mpq_class high(supply + 300 - forward + 100, 1000);
+        const mpq_class t(tolerance, 100);
+        const mpq_class exact = v / mpq_class(current, 1000) - sourceTypical;
+        if (exact <= 0) {
+            QVERIFY2(only.noResistorNeeded, qPrintable(options));
+            QVERIFY(nearest(only.sourceCurrent.nearest, 1000 * v / sourceTypical));
+            continue;
+        }
+        QVERIFY2(nearest(only.exactOhms, exact), qPrintable(options));
+        for (const auto *choice : {&only.below, &only.above}) {
+            if (!*choice)
+                continue;
+            const mpq_class r(static_cast<long>((*choice)->value.nanoOhms()), 1'000'000'000);
+            const mpq_class i = v / (r + sourceTypical);
+            QVERIFY2(nearest((*choice)->current.nearest, 1000 * i), qPrintable(options));
+            QVERIFY(nearest((*choice)->power.nearest, i * i * r));
+            const mpq_class rLow = r * (1 - t);
+            const mpq_class iHigh = high / (rLow + sourceMin);
+            QVERIFY2(nearest((*choice)->currentMax.nearest, 1000 * iHigh), qPrintable(options));
+            QVERIFY(nearest((*choice)->powerMax.nearest, iHigh * iHigh * rLow));
+            if (low > 0)
+                QVERIFY(
+                    nearest((*choice)->currentMin.nearest, 1000 * low / (r * (1 + t) + sourceMax)));
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestSupply)
