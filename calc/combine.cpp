@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <ctime>
 #include <limits>
+#include <memory>
 #include <span>
 #include <string>
 #include <tuple>
@@ -510,17 +511,60 @@ private:
     bool m_stopped = false;
 };
 
-// What the searches of every count share: the values as doubles and the tables of singles,
-// sums and parallel pairs (these two from three parts on).
+} // namespace
+
+// The tables of pairs for some distinct values, read only once built.
+struct CombineTables::Built
+{
+    std::vector<ExactValue> values; // ascending, normalized: what the tables are for
+    std::vector<double> doubles;    // the tables' singles
+    Table sums;
+    Table parallels;
+};
+
+namespace {
+
+// What the searches of every count share: the values (exact and as doubles) and the tables of
+// singles, sums and parallel pairs (these two from three parts on, built or kept).
 struct Stage
 {
     Search &search;
     std::vector<Best> &best;
+    std::span<const ExactValue> values;
     std::span<const double> doubles;
     Table one;
-    Table sums;
-    Table parallels;
+    CombineTables *kept = nullptr; // none: build for this search alone
+    std::shared_ptr<const CombineTables::Built> built;
+    const Table *sums = nullptr;
+    const Table *parallels = nullptr;
 };
+
+// The tables of pairs from `kept` when it holds them for these values, else built (and kept
+// there when complete); false when the search stopped first.
+bool pairTables(Stage &stage)
+{
+    if (stage.kept) {
+        std::shared_ptr<const CombineTables::Built> held = stage.kept->held();
+        if (held && std::ranges::equal(held->values, stage.values))
+            stage.built = std::move(held);
+    }
+    if (!stage.built) {
+        Search &search = stage.search;
+        auto built = std::make_shared<CombineTables::Built>();
+        built->values.assign(stage.values.begin(), stage.values.end());
+        built->doubles.assign(stage.doubles.begin(), stage.doubles.end());
+        const auto going = [&search](std::uint32_t work) { return search.going(work); };
+        if (!search.check() || !pairTable(built->sums, built->doubles, Op::Series, going) ||
+            !pairTable(built->parallels, built->doubles, Op::Parallel, going))
+            return false;
+        if (stage.kept)
+            stage.kept->hold(built);
+        stage.built = std::move(built);
+    }
+    stage.sums = &stage.built->sums;
+    stage.parallels = &stage.built->parallels;
+    return true;
+}
 
 // One part: the values nearest the target.
 void searchOne(Stage &stage)
@@ -559,12 +603,10 @@ void searchThree(Stage &stage)
     const std::span<const double> doubles = stage.doubles;
     const int n = static_cast<int>(doubles.size());
     Best &best = stage.best[2];
-    Table &sums = stage.sums;
-    Table &parallels = stage.parallels;
-    const auto going = [&search](std::uint32_t work) { return search.going(work); };
-    if (!search.check() || !pairTable(sums, doubles, Op::Series, going) ||
-        !pairTable(parallels, doubles, Op::Parallel, going))
+    if (!pairTables(stage))
         return;
+    const Table &sums = *stage.sums;
+    const Table &parallels = *stage.parallels;
     for (const Op op : {Op::Series, Op::Parallel}) {
         for (const Table *table : {&sums, &parallels}) {
             Cursor cursor(*table);
@@ -584,8 +626,8 @@ void searchFour(Stage &stage)
     const Table &one = stage.one;
     const std::span<const double> doubles = stage.doubles;
     const int n = static_cast<int>(doubles.size());
-    const Table &sums = stage.sums;
-    const Table &parallels = stage.parallels;
+    const Table &sums = *stage.sums;
+    const Table &parallels = *stage.parallels;
     const double t = search.target();
     Best &four = stage.best[3];
     // Whether every network whose value lies beyond `bound` (above it when the sign is +1)
@@ -699,8 +741,29 @@ std::vector<ExactValue> Network::parts() const
     return all;
 }
 
-std::variant<CombineAnswer, CombineProblem> combine(const CombineQuestion &question,
-                                                    std::stop_token stop)
+int CombineTables::builds() const
+{
+    const std::scoped_lock lock(m_mutex);
+    return m_builds;
+}
+
+std::shared_ptr<const CombineTables::Built> CombineTables::held() const
+{
+    const std::scoped_lock lock(m_mutex);
+    return m_built;
+}
+
+void CombineTables::hold(std::shared_ptr<const Built> built)
+{
+    const std::scoped_lock lock(m_mutex);
+    m_built = std::move(built);
+    ++m_builds;
+}
+
+namespace {
+
+std::variant<CombineAnswer, CombineProblem>
+combineKeeping(const CombineQuestion &question, CombineTables *kept, std::stop_token stop)
 {
     const std::chrono::nanoseconds start = processorTime();
     const mpq_class target = rationalOf(question.target);
@@ -752,7 +815,7 @@ std::variant<CombineAnswer, CombineProblem> combine(const CombineQuestion &quest
     for (int k = 1; k <= question.maxParts; ++k)
         best.emplace_back(top, target, wholes);
 
-    Stage stage{search, best, doubles, singles(doubles), {}, {}};
+    Stage stage{search, best, values, doubles, singles(doubles), kept, {}, nullptr, nullptr};
     searchOne(stage);
     if (question.maxParts >= 2)
         searchTwo(stage);
@@ -805,6 +868,20 @@ std::variant<CombineAnswer, CombineProblem> combine(const CombineQuestion &quest
         }
     }
     return answer;
+}
+
+} // namespace
+
+std::variant<CombineAnswer, CombineProblem> combine(const CombineQuestion &question,
+                                                    std::stop_token stop)
+{
+    return combineKeeping(question, nullptr, std::move(stop));
+}
+
+std::variant<CombineAnswer, CombineProblem> combine(const CombineQuestion &question,
+                                                    CombineTables &tables, std::stop_token stop)
+{
+    return combineKeeping(question, &tables, std::move(stop));
 }
 
 } // namespace calc
