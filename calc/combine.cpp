@@ -164,12 +164,47 @@ struct Table
     Network::Kind kind = Network::Kind::Part;
     std::span<const double> singles;
     std::vector<std::uint32_t> pairs; // first | second << pairShift, first <= second
+    // The buckets of the sort, kept as an index: the entries of bucket b are
+    // starts[b] ... starts[b + 1], and a value's bucket follows from its bits, so a search
+    // looks at a few entries instead of halving the table some twenty times.
+    std::vector<std::uint32_t> starts;
+    std::uint64_t lowestBits = 0;
+    std::uint64_t lastBucket = 0;
+    int shift = 0;
 
     static constexpr int pairShift = 11;
     static constexpr std::uint32_t pairMask = (1u << pairShift) - 1;
     static_assert(limits::combineMostValues <= (1 << pairShift));
 
     std::size_t size() const { return kind == Network::Kind::Part ? singles.size() : pairs.size(); }
+
+    // A positive double orders as its bits do: the bits above `shift` (less the lowest
+    // value's) number the buckets in order. Rounding may put a value a hair outside the
+    // lowest and highest pair: it joins the first or last bucket.
+    std::uint64_t bucket(double value) const
+    {
+        const auto valueBits = std::bit_cast<std::uint64_t>(value);
+        return valueBits <= lowestBits ? 0
+                                       : std::min((valueBits - lowestBits) >> shift, lastBucket);
+    }
+
+    // The first entry whose value is not below y (positive), from the index.
+    std::size_t lowerBound(double y) const
+    {
+        const std::uint64_t b = bucket(y);
+        std::size_t low = starts[b];
+        std::size_t high = starts[b + 1];
+        while (high - low > 8) {
+            const std::size_t middle = low + (high - low) / 2;
+            if (value(middle) < y)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        while (low < high && value(low) < y)
+            ++low;
+        return low;
+    }
 
     double value(std::size_t at) const
     {
@@ -215,9 +250,8 @@ Table singles(std::span<const double> values)
     return table;
 }
 
-// Every pair of the values in series or in parallel, sorted by a bucket sort: a positive
-// double orders as its bits do, so the bits above `shift` (less the lowest value's) number the
-// buckets in order, about four pairs to a bucket; each bucket is then sorted on its own.
+// Every pair of the values in series or in parallel, sorted by a bucket sort (Table::bucket),
+// about four pairs to a bucket; each bucket is then sorted on its own.
 // `going` is asked now and then with the work done since; when it says no, the table is left
 // unfinished and false returned.
 template <typename Going>
@@ -229,18 +263,15 @@ bool pairTable(Table &table, std::span<const double> values, Op op, Going &&goin
     table.singles = values;
     const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
     // A network grows with each of its parts: the first pair is the lowest, the last the highest.
-    // Rounding may put a value a hair outside them: it joins the first or last bucket.
-    const std::uint64_t lowest = bits(apply(op, values.front(), values.front()));
-    const std::uint64_t span = bits(apply(op, values.back(), values.back())) - lowest;
-    int shift = 0;
-    while ((span >> shift) > size / 4)
-        ++shift;
-    const std::uint64_t lastBucket = span >> shift;
-    std::vector<std::uint32_t> starts(lastBucket + 2, 0);
-    const auto bucket = [&](double value) {
-        const std::uint64_t valueBits = bits(value);
-        return valueBits <= lowest ? 0 : std::min((valueBits - lowest) >> shift, lastBucket);
-    };
+    table.lowestBits = bits(apply(op, values.front(), values.front()));
+    const std::uint64_t span = bits(apply(op, values.back(), values.back())) - table.lowestBits;
+    table.shift = 0;
+    while ((span >> table.shift) > size / 4)
+        ++table.shift;
+    table.lastBucket = span >> table.shift;
+    std::vector<std::uint32_t> &starts = table.starts;
+    starts.assign(table.lastBucket + 2, 0);
+    const auto bucket = [&table](double value) { return table.bucket(value); };
     for (std::size_t i = 0; i < n; ++i) {
         for (std::size_t j = i; j < n; ++j)
             ++starts[bucket(apply(op, values[i], values[j])) + 1];
@@ -313,6 +344,8 @@ public:
         const std::size_t n = m_table.size();
         if (!(y > -std::numeric_limits<double>::infinity()))
             return m_at = 0;
+        if (m_table.kind != Network::Kind::Part)
+            return m_at = y > 0 ? m_table.lowerBound(y) : 0;
         std::size_t low = 0;
         std::size_t high = n;
         if (m_at < n && m_table.value(m_at) < y) {
