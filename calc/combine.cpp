@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <ctime>
 #include <limits>
+#include <memory>
 #include <span>
 #include <string>
 #include <tuple>
@@ -163,12 +164,47 @@ struct Table
     Network::Kind kind = Network::Kind::Part;
     std::span<const double> singles;
     std::vector<std::uint32_t> pairs; // first | second << pairShift, first <= second
+    // The buckets of the sort, kept as an index: the entries of bucket b are
+    // starts[b] ... starts[b + 1], and a value's bucket follows from its bits, so a search
+    // looks at a few entries instead of halving the table some twenty times.
+    std::vector<std::uint32_t> starts;
+    std::uint64_t lowestBits = 0;
+    std::uint64_t lastBucket = 0;
+    int shift = 0;
 
     static constexpr int pairShift = 11;
     static constexpr std::uint32_t pairMask = (1u << pairShift) - 1;
     static_assert(limits::combineMostValues <= (1 << pairShift));
 
     std::size_t size() const { return kind == Network::Kind::Part ? singles.size() : pairs.size(); }
+
+    // A positive double orders as its bits do: the bits above `shift` (less the lowest
+    // value's) number the buckets in order. Rounding may put a value a hair outside the
+    // lowest and highest pair: it joins the first or last bucket.
+    std::uint64_t bucket(double value) const
+    {
+        const auto valueBits = std::bit_cast<std::uint64_t>(value);
+        return valueBits <= lowestBits ? 0
+                                       : std::min((valueBits - lowestBits) >> shift, lastBucket);
+    }
+
+    // The first entry whose value is not below y (positive), from the index.
+    std::size_t lowerBound(double y) const
+    {
+        const std::uint64_t b = bucket(y);
+        std::size_t low = starts[b];
+        std::size_t high = starts[b + 1];
+        while (high - low > 8) {
+            const std::size_t middle = low + (high - low) / 2;
+            if (value(middle) < y)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        while (low < high && value(low) < y)
+            ++low;
+        return low;
+    }
 
     double value(std::size_t at) const
     {
@@ -214,9 +250,8 @@ Table singles(std::span<const double> values)
     return table;
 }
 
-// Every pair of the values in series or in parallel, sorted by a bucket sort: a positive
-// double orders as its bits do, so the bits above `shift` (less the lowest value's) number the
-// buckets in order, about four pairs to a bucket; each bucket is then sorted on its own.
+// Every pair of the values in series or in parallel, sorted by a bucket sort (Table::bucket),
+// about four pairs to a bucket; each bucket is then sorted on its own.
 // `going` is asked now and then with the work done since; when it says no, the table is left
 // unfinished and false returned.
 template <typename Going>
@@ -228,18 +263,15 @@ bool pairTable(Table &table, std::span<const double> values, Op op, Going &&goin
     table.singles = values;
     const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
     // A network grows with each of its parts: the first pair is the lowest, the last the highest.
-    // Rounding may put a value a hair outside them: it joins the first or last bucket.
-    const std::uint64_t lowest = bits(apply(op, values.front(), values.front()));
-    const std::uint64_t span = bits(apply(op, values.back(), values.back())) - lowest;
-    int shift = 0;
-    while ((span >> shift) > size / 4)
-        ++shift;
-    const std::uint64_t lastBucket = span >> shift;
-    std::vector<std::uint32_t> starts(lastBucket + 2, 0);
-    const auto bucket = [&](double value) {
-        const std::uint64_t valueBits = bits(value);
-        return valueBits <= lowest ? 0 : std::min((valueBits - lowest) >> shift, lastBucket);
-    };
+    table.lowestBits = bits(apply(op, values.front(), values.front()));
+    const std::uint64_t span = bits(apply(op, values.back(), values.back())) - table.lowestBits;
+    table.shift = 0;
+    while ((span >> table.shift) > size / 4)
+        ++table.shift;
+    table.lastBucket = span >> table.shift;
+    std::vector<std::uint32_t> &starts = table.starts;
+    starts.assign(table.lastBucket + 2, 0);
+    const auto bucket = [&table](double value) { return table.bucket(value); };
     for (std::size_t i = 0; i < n; ++i) {
         for (std::size_t j = i; j < n; ++j)
             ++starts[bucket(apply(op, values[i], values[j])) + 1];
@@ -312,6 +344,8 @@ public:
         const std::size_t n = m_table.size();
         if (!(y > -std::numeric_limits<double>::infinity()))
             return m_at = 0;
+        if (m_table.kind != Network::Kind::Part)
+            return m_at = y > 0 ? m_table.lowerBound(y) : 0;
         std::size_t low = 0;
         std::size_t high = n;
         if (m_at < n && m_table.value(m_at) < y) {
@@ -510,17 +544,60 @@ private:
     bool m_stopped = false;
 };
 
-// What the searches of every count share: the values as doubles and the tables of singles,
-// sums and parallel pairs (these two from three parts on).
+} // namespace
+
+// The tables of pairs for some distinct values, read only once built.
+struct CombineTables::Built
+{
+    std::vector<ExactValue> values; // ascending, normalized: what the tables are for
+    std::vector<double> doubles;    // the tables' singles
+    Table sums;
+    Table parallels;
+};
+
+namespace {
+
+// What the searches of every count share: the values (exact and as doubles) and the tables of
+// singles, sums and parallel pairs (these two from three parts on, built or kept).
 struct Stage
 {
     Search &search;
     std::vector<Best> &best;
+    std::span<const ExactValue> values;
     std::span<const double> doubles;
     Table one;
-    Table sums;
-    Table parallels;
+    CombineTables *kept = nullptr; // none: build for this search alone
+    std::shared_ptr<const CombineTables::Built> built;
+    const Table *sums = nullptr;
+    const Table *parallels = nullptr;
 };
+
+// The tables of pairs from `kept` when it holds them for these values, else built (and kept
+// there when complete); false when the search stopped first.
+bool pairTables(Stage &stage)
+{
+    if (stage.kept) {
+        std::shared_ptr<const CombineTables::Built> held = stage.kept->held();
+        if (held && std::ranges::equal(held->values, stage.values))
+            stage.built = std::move(held);
+    }
+    if (!stage.built) {
+        Search &search = stage.search;
+        auto built = std::make_shared<CombineTables::Built>();
+        built->values.assign(stage.values.begin(), stage.values.end());
+        built->doubles.assign(stage.doubles.begin(), stage.doubles.end());
+        const auto going = [&search](std::uint32_t work) { return search.going(work); };
+        if (!search.check() || !pairTable(built->sums, built->doubles, Op::Series, going) ||
+            !pairTable(built->parallels, built->doubles, Op::Parallel, going))
+            return false;
+        if (stage.kept)
+            stage.kept->hold(built);
+        stage.built = std::move(built);
+    }
+    stage.sums = &stage.built->sums;
+    stage.parallels = &stage.built->parallels;
+    return true;
+}
 
 // One part: the values nearest the target.
 void searchOne(Stage &stage)
@@ -559,12 +636,10 @@ void searchThree(Stage &stage)
     const std::span<const double> doubles = stage.doubles;
     const int n = static_cast<int>(doubles.size());
     Best &best = stage.best[2];
-    Table &sums = stage.sums;
-    Table &parallels = stage.parallels;
-    const auto going = [&search](std::uint32_t work) { return search.going(work); };
-    if (!search.check() || !pairTable(sums, doubles, Op::Series, going) ||
-        !pairTable(parallels, doubles, Op::Parallel, going))
+    if (!pairTables(stage))
         return;
+    const Table &sums = *stage.sums;
+    const Table &parallels = *stage.parallels;
     for (const Op op : {Op::Series, Op::Parallel}) {
         for (const Table *table : {&sums, &parallels}) {
             Cursor cursor(*table);
@@ -584,8 +659,8 @@ void searchFour(Stage &stage)
     const Table &one = stage.one;
     const std::span<const double> doubles = stage.doubles;
     const int n = static_cast<int>(doubles.size());
-    const Table &sums = stage.sums;
-    const Table &parallels = stage.parallels;
+    const Table &sums = *stage.sums;
+    const Table &parallels = *stage.parallels;
     const double t = search.target();
     Best &four = stage.best[3];
     // Whether every network whose value lies beyond `bound` (above it when the sign is +1)
@@ -699,8 +774,29 @@ std::vector<ExactValue> Network::parts() const
     return all;
 }
 
-std::variant<CombineAnswer, CombineProblem> combine(const CombineQuestion &question,
-                                                    std::stop_token stop)
+int CombineTables::builds() const
+{
+    const std::scoped_lock lock(m_mutex);
+    return m_builds;
+}
+
+std::shared_ptr<const CombineTables::Built> CombineTables::held() const
+{
+    const std::scoped_lock lock(m_mutex);
+    return m_built;
+}
+
+void CombineTables::hold(std::shared_ptr<const Built> built)
+{
+    const std::scoped_lock lock(m_mutex);
+    m_built = std::move(built);
+    ++m_builds;
+}
+
+namespace {
+
+std::variant<CombineAnswer, CombineProblem>
+combineKeeping(const CombineQuestion &question, CombineTables *kept, std::stop_token stop)
 {
     const std::chrono::nanoseconds start = processorTime();
     const mpq_class target = rationalOf(question.target);
@@ -752,7 +848,7 @@ std::variant<CombineAnswer, CombineProblem> combine(const CombineQuestion &quest
     for (int k = 1; k <= question.maxParts; ++k)
         best.emplace_back(top, target, wholes);
 
-    Stage stage{search, best, doubles, singles(doubles), {}, {}};
+    Stage stage{search, best, values, doubles, singles(doubles), kept, {}, nullptr, nullptr};
     searchOne(stage);
     if (question.maxParts >= 2)
         searchTwo(stage);
@@ -805,6 +901,20 @@ std::variant<CombineAnswer, CombineProblem> combine(const CombineQuestion &quest
         }
     }
     return answer;
+}
+
+} // namespace
+
+std::variant<CombineAnswer, CombineProblem> combine(const CombineQuestion &question,
+                                                    std::stop_token stop)
+{
+    return combineKeeping(question, nullptr, std::move(stop));
+}
+
+std::variant<CombineAnswer, CombineProblem> combine(const CombineQuestion &question,
+                                                    CombineTables &tables, std::stop_token stop)
+{
+    return combineKeeping(question, &tables, std::move(stop));
 }
 
 } // namespace calc

@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <stop_token>
@@ -134,6 +136,32 @@ enum class CombineProblem {
 // search early like the time limit.
 std::variant<CombineAnswer, CombineProblem> combine(const CombineQuestion &question,
                                                     std::stop_token stop = {});
+
+// The tables of pairs a search of three or more parts builds from its values (most of the
+// work for a large series), kept for the next search of the same distinct values: a window
+// that searches at every keystroke holds one. Only complete tables are kept, and only the
+// last values' (another series, range or stock replaces them). Thread-safe: searches on
+// several threads may share one; the tables themselves are never changed once kept.
+class CombineTables
+{
+public:
+    struct Built; // the engine's own
+
+    // How many times tables were built and kept here.
+    int builds() const;
+
+    std::shared_ptr<const Built> held() const;
+    void hold(std::shared_ptr<const Built> built);
+
+private:
+    mutable std::mutex m_mutex;
+    std::shared_ptr<const Built> m_built;
+    int m_builds = 0;
+};
+
+// combine() using and keeping the tables of `tables`.
+std::variant<CombineAnswer, CombineProblem>
+combine(const CombineQuestion &question, CombineTables &tables, std::stop_token stop = {});
 
 // The texts of a combination question as typed: empty = not given. Tolerance, current and
 // voltage may end in "%", "mA" and "V"; "," or "." is the separator.

@@ -336,7 +336,7 @@ void CombinePanel::start()
     emit answerChanged(false);
     m_busyMark->start();
     m_pool.start([this, generation, asked = std::move(asked), token = m_stop.get_token()] {
-        Result result = calc::combine(asked.question, token);
+        Result result = calc::combine(asked.question, m_tables, token);
         QMetaObject::invokeMethod(
             this,
             [this, generation, asked, result = std::move(result)] {

@@ -78,6 +78,9 @@ private:
     QVBoxLayout *m_groups = nullptr;
     QList<QLabel *> m_networks; // one Tab stop for each network, in the order shown
 
+    // The tables of pairs of the last values searched, for the next keystroke's search; it
+    // outlives the pool, which may still use it.
+    calc::CombineTables m_tables;
     QThreadPool m_pool;
     std::stop_source m_stop;
     quint64 m_generation = 0;

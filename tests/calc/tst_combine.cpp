@@ -212,6 +212,7 @@ private slots:
     void ratingAtItsEdge();
     void stopsEarly();
     void timeLimitCoversTables();
+    void keptTables();
     void refused_data();
     void refused();
     void seriesValues_data();
@@ -464,6 +465,53 @@ void TestCombine::timeLimitCoversTables()
     QVERIFY(!answer.complete);
     QVERIFY2(limited < whole / 4, qPrintable(QString("%1 s of %2 s").arg(limited).arg(whole)));
     QCOMPARE(answer.notReached.back(), 4);
+}
+
+void TestCombine::keptTables()
+{
+    // The tables kept from one search serve the next for the same values only, and give the
+    // answers a search of its own gives.
+    calc::CombineTables tables;
+    const auto answers = [&tables](const CombineQuestion &question) {
+        const auto result = calc::combine(question, tables);
+        QStringList kept;
+        for (const calc::Combination &combination : std::get<CombineAnswer>(result).answers)
+            kept << textOf(combination.network);
+        QStringList own;
+        for (const calc::Combination &combination : answerOf(question).answers)
+            own << textOf(combination.network);
+        return std::pair{kept, own};
+    };
+    CombineQuestion question;
+    question.target = ExactValue{957, 0};
+    question.values = calc::seriesValues(calc::ESeries::E48, ExactValue{1, 0}, ExactValue{1, 6});
+    question.maxParts = 4;
+    auto [kept, own] = answers(question);
+    QCOMPARE(kept, own);
+    QCOMPARE(tables.builds(), 1);
+
+    question.target = ExactValue{4321, 0}; // another target, the same values
+    std::tie(kept, own) = answers(question);
+    QCOMPARE(kept, own);
+    QCOMPARE(tables.builds(), 1);
+
+    // A search stopped before the tables are done keeps none.
+    CombineQuestion wider = question;
+    wider.target = ExactValue{53, 5}; // beyond four of the narrower range's highest
+    wider.values = calc::seriesValues(calc::ESeries::E48, ExactValue{1, 0}, ExactValue{1, 7});
+    std::stop_source stop;
+    stop.request_stop();
+    QVERIFY(!std::get<CombineAnswer>(calc::combine(wider, tables, stop.get_token())).complete);
+    QCOMPARE(tables.builds(), 1);
+
+    // Another range: other values, other tables.
+    std::tie(kept, own) = answers(wider);
+    QCOMPARE(kept, own);
+    QCOMPARE(tables.builds(), 2);
+    // Only the last values' are kept.
+    std::tie(kept, own) = answers(question);
+    QCOMPARE(kept, own);
+    QCOMPARE(tables.builds(), 3);
 }
 
 void TestCombine::refused_data()
