@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "planner/PlannerWindow.h"
 #include "ui/Unit1.h"
-#include "ui/accessiblefields.h"
+#include "widgetkit/accessibility.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -244,7 +244,7 @@ int main(int argc, char *argv[])
     previousHandler = qInstallMessageHandler(startupMessage);
     QApplication application(argc, argv);
     qInstallMessageHandler(previousHandler);
-    installAccessibleFields();
+    widgetkit::installAccessibility();
     QApplication::setApplicationVersion(QStringLiteral(LEDCALC_VERSION));
     // Read as PNG without asking the image plugins: asking would load every one of them.
     // Only the sizes of title bars and task switchers: launchers take the larger ones from

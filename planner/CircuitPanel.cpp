@@ -15,6 +15,9 @@
 #include "report/supplyreport.h"
 #include "report/wording.h"
 #include "ui_CircuitPanel.h"
+#include "widgetkit/announcement.h"
+#include "widgetkit/focus.h"
+#include "widgetkit/greyedpalette.h"
 
 #include <algorithm>
 
@@ -134,9 +137,9 @@ CircuitPanel::CircuitPanel(QWidget *parent)
     m_ui->drawingsRow->addWidget(m_plot, 1);
     showStatus({});
     splitWhenRoom(m_ui->circuitSplitter, m_ui->inputsScroll, m_ui->circuitScroll);
-    keepGreyedReadable(m_ui->circuitResults);
-    keepGreyedReadable(m_ui->circuitView);
-    keepGreyedReadable(m_plot);
+    widgetkit::keepGreyedReadable(m_ui->circuitResults);
+    widgetkit::keepGreyedReadable(m_ui->circuitView);
+    widgetkit::keepGreyedReadable(m_plot);
 
     // The classes decide the forward and the supply voltages; a typed one makes the LED or the
     // supply the user's own, before anything is computed with it.
@@ -173,9 +176,9 @@ CircuitPanel::CircuitPanel(QWidget *parent)
 bool CircuitPanel::event(QEvent *event)
 {
     if (event->type() == QEvent::ApplicationPaletteChange) {
-        keepGreyedReadable(m_ui->circuitResults);
-        keepGreyedReadable(m_ui->circuitView);
-        keepGreyedReadable(m_plot);
+        widgetkit::keepGreyedReadable(m_ui->circuitResults);
+        widgetkit::keepGreyedReadable(m_ui->circuitView);
+        widgetkit::keepGreyedReadable(m_plot);
     }
     return Panel::event(event);
 }
@@ -300,7 +303,7 @@ void CircuitPanel::recompute()
             m_totals->hide();
         }
         orderResults();
-        announce({m_status});
+        widgetkit::announce({m_status});
         return;
     }
 
@@ -321,7 +324,7 @@ void CircuitPanel::recompute()
     m_ui->circuitView->setAnswer(answer);
     m_plot->setAnswer(answer);
     orderResults();
-    announce(m_blocks.front()->headlines());
+    widgetkit::announce(m_blocks.front()->headlines());
 }
 
 // Tab goes from the last input through the results in reading order, then to the window's
@@ -334,7 +337,7 @@ void CircuitPanel::orderResults()
             stops << block->focusStops();
     if (m_totals->isVisibleTo(this))
         stops << m_totals;
-    chainResults(m_ui->maxCurrentEdit, stops);
+    widgetkit::chainResults(m_ui->maxCurrentEdit, stops);
 }
 
 QString CircuitPanel::answerText() const

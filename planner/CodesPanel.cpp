@@ -14,6 +14,9 @@
 #include "report/report.h"
 #include "report/wording.h"
 #include "ui_CodesPanel.h"
+#include "widgetkit/announcement.h"
+#include "widgetkit/focus.h"
+#include "widgetkit/greyedpalette.h"
 
 #include <algorithm>
 
@@ -66,8 +69,8 @@ CodesPanel::CodesPanel(QWidget *parent) : Panel(parent), m_ui(std::make_unique<U
     new QVBoxLayout(m_readings);
     m_ui->codeProblemLabel->setTextFormat(Qt::PlainText);
     showResult(m_ui->codeProblemLabel, QStringLiteral("Hinweis zum Code"), QString());
-    keepGreyedReadable(m_ui->readingsWidget);
-    keepGreyedReadable(m_ui->codeResistor);
+    widgetkit::keepGreyedReadable(m_ui->readingsWidget);
+    widgetkit::keepGreyedReadable(m_ui->codeResistor);
     m_ui->readingsScroll->setAccessibleName(QStringLiteral("Lesarten"));
     // Each reading's lines are Tab stops of their own; the area around them is none.
     m_ui->readingsScroll->setFocusPolicy(Qt::NoFocus);
@@ -96,8 +99,8 @@ CodesPanel::~CodesPanel() = default;
 bool CodesPanel::event(QEvent *event)
 {
     if (event->type() == QEvent::ApplicationPaletteChange) {
-        keepGreyedReadable(m_ui->readingsWidget);
-        keepGreyedReadable(m_ui->codeResistor);
+        widgetkit::keepGreyedReadable(m_ui->readingsWidget);
+        widgetkit::keepGreyedReadable(m_ui->codeResistor);
     }
     return Panel::event(event);
 }
@@ -253,7 +256,7 @@ void CodesPanel::recompute()
     // tolerance has it (five rings for 2 % and better).
     const calc::CodeReading &first = m_readingsData.front();
     orderResults();
-    announce({m_results.value(0)});
+    widgetkit::announce({m_results.value(0)});
     keepWidth();
     std::vector<calc::Band> bands;
     if (first.form == calc::CodeForm::Bands) {
@@ -306,7 +309,7 @@ void CodesPanel::orderResults()
     QList<QWidget *> stops = {m_ui->codeResistor, m_ui->codeProblemLabel};
     for (QLabel *label : std::as_const(m_results))
         stops << label;
-    chainResults(m_ui->ring6Picker, stops);
+    widgetkit::chainResults(m_ui->ring6Picker, stops);
 }
 
 QString CodesPanel::answerText() const

@@ -14,6 +14,10 @@
 #include "report/speech.h"
 #include "report/wording.h"
 #include "ui_CombinePanel.h"
+#include "widgetkit/announcement.h"
+#include "widgetkit/focus.h"
+#include "widgetkit/greyedpalette.h"
+#include "widgetkit/resultlabel.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -125,7 +129,7 @@ CombinePanel::CombinePanel(QWidget *parent)
     m_ui->resultsScroll->setFocusPolicy(Qt::NoFocus);
     setFocusProxy(m_ui->targetEdit);
     splitWhenRoom(m_ui->combineSplitter, m_ui->combineInputsScroll, m_ui->resultsScroll);
-    keepGreyedReadable(m_ui->resultsWidget);
+    widgetkit::keepGreyedReadable(m_ui->resultsWidget);
 
     auto *results = new QVBoxLayout(m_ui->resultsWidget);
     m_groups = new QVBoxLayout;
@@ -366,7 +370,7 @@ void CombinePanel::showProblem(const QString &message)
     m_current = false;
     markOutOfDate(true);
     orderResults();
-    announce({m_status});
+    widgetkit::announce({m_status});
     emit answerChanged(false);
 }
 
@@ -423,7 +427,7 @@ void CombinePanel::showAnswer()
             QStringList rings;
             for (const NetworkPart &part : parts)
                 rings << part.value + QLatin1Char(' ') + ringWords(part.bands);
-            static_cast<ResultLabel *>(label)->setSpokenName(
+            static_cast<widgetkit::ResultLabel *>(label)->setSpokenName(
                 spoken(name + QStringLiteral(": ") + lines.join(QStringLiteral("; ")) +
                        QStringLiteral("; aus ") +
                        qstr(report::networkText(c.network, report::Language::German)) +
@@ -454,7 +458,7 @@ void CombinePanel::showAnswer()
         }
     }
     orderResults();
-    announce({m_networks.value(0)});
+    widgetkit::announce({m_networks.value(0)});
     emit answerChanged(true);
 }
 
@@ -465,13 +469,13 @@ void CombinePanel::orderResults()
     QList<QWidget *> stops = {m_status, m_note};
     for (QLabel *label : std::as_const(m_networks))
         stops << label;
-    chainResults(m_ui->combineCurrentEdit, stops);
+    widgetkit::chainResults(m_ui->combineCurrentEdit, stops);
 }
 
 bool CombinePanel::event(QEvent *event)
 {
     if (event->type() == QEvent::ApplicationPaletteChange)
-        keepGreyedReadable(m_ui->resultsWidget);
+        widgetkit::keepGreyedReadable(m_ui->resultsWidget);
     return Panel::event(event);
 }
 

@@ -2,8 +2,8 @@
 #include "planner/display.h"
 
 #include "planner/bandpicker.h"
-#include "planner/results.h"
 #include "report/numbers.h"
+#include "widgetkit/resultlabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,7 +48,7 @@ QList<BandPaint> bandPaints(const std::vector<calc::Band> &bands)
 
 QLabel *resultLabel(QWidget *parent)
 {
-    auto *label = new ResultLabel(parent);
+    auto *label = new widgetkit::ResultLabel(parent);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setTextFormat(Qt::PlainText);
     return label;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "planner/panellayout.h"
+#include "widgetkit/focus.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -14,9 +15,12 @@ namespace planner {
 class FocusScrollArea : public PaneArea
 {
 public:
+    // The margin around the viewport that the ring is painted in.
+    static constexpr int ringMargin = widgetkit::focusRingWidth;
+
     explicit FocusScrollArea(QWidget *parent = nullptr) : PaneArea(parent)
     {
-        setViewportMargins(ring, ring, ring, ring);
+        setViewportMargins(ringMargin, ringMargin, ringMargin, ringMargin);
     }
 
 protected:
@@ -27,15 +31,12 @@ protected:
             update();
         } else if (event->type() == QEvent::Paint && hasFocus()) {
             QPainter painter(this);
-            painter.setPen(QPen(palette().color(QPalette::Highlight), ring));
-            painter.drawRect(
-                QRectF(rect()).adjusted(ring / 2.0, ring / 2.0, -ring / 2.0, -ring / 2.0));
+            painter.setPen(QPen(palette().color(QPalette::Highlight), ringMargin));
+            painter.drawRect(QRectF(rect()).adjusted(ringMargin / 2.0, ringMargin / 2.0,
+                                                     -ringMargin / 2.0, -ringMargin / 2.0));
         }
         return handled;
     }
-
-private:
-    static constexpr int ring = 2;
 };
 
 } // namespace planner

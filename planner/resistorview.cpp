@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "planner/resistorview.h"
 
-#include "planner/results.h"
+#include "widgetkit/focus.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -176,13 +176,13 @@ void ResistorView::paintEvent(QPaintEvent *)
     for (int i = 0; i < g.names.size(); ++i)
         painter.drawText(g.names[i], Qt::AlignCenter, m_bands[i].name);
     if (hasFocus())
-        drawFocusRing(&painter, this);
+        widgetkit::drawFocusRing(&painter, this);
 }
 
 void ResistorView::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    scrollIntoSight(this);
+    widgetkit::scrollIntoSight(this);
 }
 
 } // namespace planner

@@ -8,6 +8,7 @@
 #include "planner/results.h"
 #include "report/report.h"
 #include "report/speech.h"
+#include "widgetkit/resultlabel.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -150,7 +151,7 @@ void StringBlock::showColumn(Column &c, const std::optional<calc::CircuitChoice>
                    context + c.title + QLatin1Char(' ') + QString::fromUtf16(rowNames[i]),
                    values[i]);
     if (recommended)
-        if (auto *value = qobject_cast<ResultLabel *>(c.fields[0]))
+        if (auto *value = qobject_cast<widgetkit::ResultLabel *>(c.fields[0]))
             value->setSpokenName(value->spokenName() + QStringLiteral(", empfohlen"));
     c.resistor->setBands(bandPaints(bands));
     c.resistor->setAccessibleName(context + c.title + QStringLiteral(" Farbringe: ") +

@@ -4,7 +4,7 @@
 #include "calc/series.h"
 #include "ui/boxes.h"
 #include "ui/pictureoutput.h"
-#include "ui/widgetevents.h"
+#include "widgetkit/widgetevents.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "planner/PlannerWindow.h"
+#include "widgetkit/accessibility.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,9 +14,9 @@
 #include <memory>
 #include <optional>
 
-// The planner window as its suites open it: settings in a folder of the suite's own (never the
-// user's), the Fusion style, an empty clipboard before each case, and controls found by their
-// object names as the form gives them.
+// The planner window as its suites open it: screen readers told what the program tells them,
+// settings in a folder of the suite's own (never the user's), the Fusion style, an empty
+// clipboard before each case, and controls found by their object names as the form gives them.
 class PlannerFixture : public QObject
 {
 protected:
@@ -25,6 +26,7 @@ protected:
         QVERIFY(m_settingsDir.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        widgetkit::installAccessibility();
     }
     void setUpCase()
     {

@@ -6,7 +6,6 @@
 #include "planner/bandpicker.h"
 #include "planner/display.h"
 #include "planner/networkview.h"
-#include "planner/results.h"
 #include "report/speech.h"
 #include "report/wording.h"
 #include "tests/common/clirun.h"
@@ -14,6 +13,7 @@
 #include "tests/common/darkpalette.h"
 #include "tests/common/plannerfixture.h"
 #include "tests/common/schemacheck.h"
+#include "widgetkit/resultlabel.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -644,7 +644,7 @@ void TestCombinePanel::tabOrder()
         for (qsizetype i = 1; i < names.size(); ++i) {
             do {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            } while (qobject_cast<planner::ResultLabel *>(QApplication::focusWidget()));
+            } while (qobject_cast<widgetkit::ResultLabel *>(QApplication::focusWidget()));
             QVERIFY2(QApplication::focusWidget()->objectName() == names[i],
                      qPrintable(QStringLiteral("after %1 came %2, not %3")
                                     .arg(names[i - 1], QApplication::focusWidget()->objectName(),

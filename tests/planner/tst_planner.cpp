@@ -13,7 +13,6 @@
 #include "planner/circuitview.h"
 #include "planner/display.h"
 #include "planner/resistorview.h"
-#include "planner/results.h"
 #include "report/codereport.h"
 #include "report/numbers.h"
 #include "report/report.h"
@@ -23,6 +22,7 @@
 #include "tests/common/plannerfixture.h"
 #include "tests/common/schemacheck.h"
 #include "tests/common/solved.h"
+#include "widgetkit/resultlabel.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -395,7 +395,7 @@ void TestPlanner::tabOrder()
             // Every stop, the results included, tells a screen reader what it is.
             QVERIFY2(!accessibleText(QApplication::focusWidget(), QAccessible::Name).isEmpty(),
                      qPrintable(QApplication::focusWidget()->objectName()));
-        } while (qobject_cast<planner::ResultLabel *>(QApplication::focusWidget()) ||
+        } while (qobject_cast<widgetkit::ResultLabel *>(QApplication::focusWidget()) ||
                  qobject_cast<planner::ResistorView *>(QApplication::focusWidget()));
         QVERIFY2(QApplication::focusWidget()->objectName() == order[i],
                  qPrintable(

@@ -6,11 +6,12 @@
 #include "planner/PlannerWindow.h"
 #include "planner/networkview.h"
 #include "planner/resistorview.h"
-#include "planner/results.h"
 #include "report/wording.h"
 #include "tests/common/contrast.h"
 #include "tests/common/darkpalette.h"
 #include "tests/common/plannerfixture.h"
+#include "widgetkit/announcement.h"
+#include "widgetkit/resultlabel.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -41,7 +42,7 @@ QList<QWidget *> shownResults(QWidget *tab)
 {
     QList<QWidget *> results;
     for (QWidget *w : tab->findChildren<QWidget *>()) {
-        const bool result = qobject_cast<planner::ResultLabel *>(w) ||
+        const bool result = qobject_cast<widgetkit::ResultLabel *>(w) ||
                             qobject_cast<planner::ResistorView *>(w) ||
                             qobject_cast<planner::NetworkView *>(w);
         if (result && w->isVisibleTo(tab->window()) && w->width() > 0)
@@ -81,6 +82,8 @@ private slots:
     void combineMessages();
     void conventions();
     void announcesOnce();
+    void quietWhileFocusAway_data();
+    void quietWhileFocusAway();
 
 private:
     // Opens on the tab with an answer that shows every kind of result it has.
@@ -88,10 +91,12 @@ private:
     bool settled();
     void settle();
     QWidget *openTab() const { return m_window->panel(m_window->currentTab()); }
+    // Schaltung's supply field with the focus, once the window's first answer has been said.
+    QLineEdit *quietSupply();
     // What the window last said to a screen reader: its announcement's name.
     QString announced() const
     {
-        const auto *announcement = m_window->findChild<QWidget *>(QStringLiteral("announcement"));
+        const auto *announcement = m_window->findChild<widgetkit::Announcement *>();
         return announcement ? announcement->accessibleName() : QString();
     }
 };
@@ -273,7 +278,7 @@ void TestReach::tabReachesResults()
         names << spokenName(stop);
         QVERIFY2(!names.back().isEmpty(), qPrintable(stop->objectName()));
         // The mark: the highlight colour at the stop's edge.
-        if (qobject_cast<planner::ResultLabel *>(stop) ||
+        if (qobject_cast<widgetkit::ResultLabel *>(stop) ||
             qobject_cast<planner::ResistorView *>(stop)) {
             const QImage image = stop->grab().toImage();
             const QColor ring = stop->palette().color(QPalette::Active, QPalette::Highlight);
@@ -365,8 +370,8 @@ void TestReach::combineMessages()
     QVERIFY(settled());
     const QString outOfDate =
         QString::fromStdString(report::outOfDateText(report::Language::German));
-    planner::ResultLabel *message = nullptr;
-    for (auto *label : openTab()->findChildren<planner::ResultLabel *>())
+    widgetkit::ResultLabel *message = nullptr;
+    for (auto *label : openTab()->findChildren<widgetkit::ResultLabel *>())
         if (label->isVisibleTo(m_window.get()) && label->text().contains(outOfDate))
             message = label;
     QVERIFY(message);
@@ -429,19 +434,27 @@ void TestReach::conventions()
     }
 }
 
-// Typing "24" speaks the answer for 24 once typing pauses, not on each key, and leaves the focus
-// where it was.
-void TestReach::announcesOnce()
+QLineEdit *TestReach::quietSupply()
 {
     openWindow(Tab::Circuit);
     auto *supply = w<QLineEdit>("supplyEdit");
     supply->setFocus();
-    QTRY_VERIFY(supply->hasFocus());
-    QTest::qWait(planner::announcePauseMs + 100);
+    if (!QTest::qWaitFor([supply] { return supply->hasFocus(); }))
+        return nullptr;
+    QTest::qWait(widgetkit::announcePauseMs + 100);
+    return supply;
+}
+
+// Typing "24" speaks the answer for 24 once typing pauses, not on each key, and leaves the focus
+// where it was.
+void TestReach::announcesOnce()
+{
+    QLineEdit *supply = quietSupply();
+    QVERIFY(supply);
     const QString before = announced();
     supply->selectAll();
     QTest::keyClicks(supply, QStringLiteral("24"));
-    QTest::qWait(planner::announcePauseMs / 2);
+    QTest::qWait(widgetkit::announcePauseMs / 2);
     QCOMPARE(announced(), before);
     QTRY_VERIFY(announced() != before);
     const QString said = announced();
@@ -451,7 +464,7 @@ void TestReach::announcesOnce()
              qPrintable(said));
     QVERIFY(supply->hasFocus());
     // Spoken as a notification, which a screen reader reads wherever the focus is.
-    auto *announcement = m_window->findChild<QWidget *>(QStringLiteral("announcement"));
+    auto *announcement = m_window->findChild<widgetkit::Announcement *>();
     QVERIFY(announcement);
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(announcement);
     QCOMPARE(iface->role(), QAccessible::Notification);
@@ -462,6 +475,55 @@ void TestReach::announcesOnce()
     QTest::keyClicks(supply, QStringLiteral("x"));
     QTRY_VERIFY(announced().startsWith(QStringLiteral("Hinweis")));
     QVERIFY(supply->hasFocus());
+}
+
+void TestReach::quietWhileFocusAway_data()
+{
+    QTest::addColumn<bool>("onResult");
+    QTest::newRow("on a result") << true;
+    QTest::newRow("in another window") << false;
+}
+
+// A result with the focus is read as it is, and a window the user has left keeps quiet: a new
+// answer then says nothing, until the focus is back in the window's fields.
+void TestReach::quietWhileFocusAway()
+{
+    QFETCH(bool, onResult);
+    QLineEdit *supply = quietSupply();
+    QVERIFY(supply);
+    const QString before = announced();
+
+    QWidget other;
+    auto *otherField = new QLineEdit(&other);
+    if (onResult) {
+        widgetkit::ResultLabel *result = nullptr;
+        for (auto *label : openTab()->findChildren<widgetkit::ResultLabel *>())
+            if (label->isVisible() && label->focusPolicy() != Qt::NoFocus)
+                result = label;
+        QVERIFY(result);
+        result->setFocus();
+        QTRY_VERIFY(result->hasFocus());
+    } else {
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        otherField->setFocus();
+        QTRY_VERIFY(otherField->hasFocus());
+    }
+    supply->selectAll();
+    QTest::keyClicks(supply, QStringLiteral("24"));
+    QTest::qWait(widgetkit::announcePauseMs + 100);
+    QCOMPARE(announced(), before);
+
+    // Back in the field, the next answer is said.
+    other.hide();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    supply->setFocus();
+    QTRY_VERIFY(supply->hasFocus());
+    supply->selectAll();
+    QTest::keyClicks(supply, QStringLiteral("9"));
+    QTRY_VERIFY(announced() != before);
 }
 
 QTEST_MAIN(TestReach)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What a screen reader is told about text fields and drop-down lists. The events a change sends
 // need the accessibility bus: tests/desktop/check_speech.py hears them.
-#include "ui/accessiblefields.h"
+#include "widgetkit/accessibility.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -14,7 +14,7 @@ class TestAccessibleFields : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installAccessibleFields(); }
+    void initTestCase() { widgetkit::installAccessibility(); }
 
     void fieldTextIsOneRun_data();
     void fieldTextIsOneRun();

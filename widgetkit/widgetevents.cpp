@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/widgetevents.h"
+#include "widgetkit/widgetevents.h"
 
 #include <QMouseEvent>
 #include <QWidget>

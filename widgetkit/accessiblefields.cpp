@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/accessiblefields.h"
+#include "widgetkit/accessiblefields.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -9,6 +9,8 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QValidator>
+
+namespace widgetkit {
 
 namespace {
 
@@ -285,7 +287,9 @@ void speakChoices(QComboBox *combo)
                      });
 }
 
-QAccessibleInterface *fieldFactory(const QString &, QObject *object)
+} // namespace
+
+QAccessibleInterface *accessibleField(QObject *object)
 {
     if (auto *edit = qobject_cast<QLineEdit *>(object)) {
         // A spin box's or an editable list's own field is read through its owner.
@@ -301,9 +305,4 @@ QAccessibleInterface *fieldFactory(const QString &, QObject *object)
     return nullptr;
 }
 
-} // namespace
-
-void installAccessibleFields()
-{
-    QAccessible::installFactory(fieldFactory);
-}
+} // namespace widgetkit
