@@ -25,6 +25,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -337,8 +339,24 @@ void PlannerWindow::showEvent(QShowEvent *event)
         const QSize most = screen()->availableGeometry().size() * 9 / 10;
         resize(sizeHint().boundedTo(most));
         fitToScreen(false);
+        // The panes are placed only once the window is up.
+        QTimer::singleShot(0, this, &PlannerWindow::growToContent);
     }
     QWidget::showEvent(event);
+}
+
+// A drawing whose height follows its width asks for more at the width a column gives it than at
+// the one it asked with: where the screen has room, the first size grows until the open tab
+// scrolls no more.
+void PlannerWindow::growToContent()
+{
+    int more = 0;
+    for (const QScrollArea *area : currentPanel()->findChildren<QScrollArea *>())
+        if (area->isVisible())
+            more = std::max(more, area->verticalScrollBar()->maximum());
+    const int most = screen()->availableGeometry().height() * 9 / 10;
+    if (more > 0 && height() < most)
+        resize(width(), std::min(height() + more, most));
 }
 
 // The first size and every remembered one fit the screen the window opens on, title bar

@@ -72,6 +72,7 @@ private:
     void restoreSettings();
     void restoreSize();
     void fitToScreen(bool placed);
+    void growToContent();
     void saveSettings() const;
     void showCopied(const QString &text);
 

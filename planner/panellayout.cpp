@@ -54,6 +54,12 @@ private:
         return 2 * area->frameWidth() +
                area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
     }
+    int leastWidth(const QScrollArea *area) const
+    {
+        // A pane's hint is its content's and the room around it.
+        return area->widget()->minimumSizeHint().width() + area->sizeHint().width() -
+               area->widget()->sizeHint().width();
+    }
     int inputsWidth() const { return m_inputs->sizeHint().width(); }
     int resultsWidth() const
     {
@@ -67,6 +73,7 @@ private:
         if (m_fitting || !m_splitter->isVisible())
             return;
         m_fitting = true;
+        m_splitter->setMinimumWidth(std::max(leastWidth(m_inputs), leastWidth(m_results)));
         const int handle = m_splitter->handleWidth();
         const bool room = m_splitter->width() >= inputsWidth() + handle + resultsWidth();
         const Qt::Orientation orientation = room ? Qt::Horizontal : Qt::Vertical;

@@ -19,8 +19,9 @@ public:
 
 // A tab's inputs and results beside each other, the splitter between them, whenever both fit at
 // their natural widths; in a column otherwise, the inputs at their natural height or, when that
-// is more, at least half of it. Until the user moves the splitter, every resize places it anew.
-// `splitter` holds the inputs' pane first, then the results' pane.
+// is more, at least half of it. Never narrower than either pane's content: the panes scroll down,
+// never sideways, so nothing is cut. Until the user moves the splitter, every resize places it
+// anew. `splitter` holds the inputs' pane first, then the results' pane.
 void splitWhenRoom(QSplitter *splitter, QScrollArea *inputs, QScrollArea *results);
 
 // The wheel over a list or a spin box that has no focus scrolls the area around it instead of

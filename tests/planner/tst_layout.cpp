@@ -70,6 +70,7 @@ void TestLayout::firstSize()
     QFETCH(bool, beside);
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
     openWindow(Tab(tab));
+    QTest::qWait(0); // the panes are placed once the window is up
     const QSize most = screen * 9 / 10;
     const QSize size = m_window->size();
     const QString shown = QStringLiteral("%1x%2 on %3x%4")
@@ -82,7 +83,9 @@ void TestLayout::firstSize()
     QVERIFY(splitter);
     const QSize wanted = m_window->sizeHint();
     if (wanted.width() <= most.width() && wanted.height() <= most.height()) {
-        QCOMPARE(size, wanted);
+        // As wide as asked; taller where a drawing in a column asks more at its wider width.
+        QCOMPARE(size.width(), wanted.width());
+        QVERIFY2(size.height() >= wanted.height(), qPrintable(shown));
         QCOMPARE(splitter->orientation(), beside ? Qt::Horizontal : Qt::Vertical);
         for (auto *area : splitter->findChildren<QScrollArea *>())
             QVERIFY2(!area->verticalScrollBar()->isVisible(), qPrintable(area->objectName()));
