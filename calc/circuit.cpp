@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "calc/circuit.h"
 
+#include "calc/circuitfields.h"
 #include "calc/decimalreader.h"
 #include "calc/enginelimits.h"
 #include "calc/exact.h"
 #include "calc/powerrating.h"
+#include "calc/rings.h"
 #include "calc/seriesformula.h"
 #include "calc/supplyclass.h"
 
@@ -40,6 +42,16 @@ constexpr std::array<ClassInfo, 5> classes = {{
     {LedClass::White, "white", {3'500'000'000, 3'000'000'000, 4'000'000'000}},
 }};
 
+constexpr std::array<LedClass, classes.size()> classOrder = [] {
+    std::array<LedClass, classes.size()> all{};
+    for (std::size_t i = 0; i < classes.size(); ++i) {
+        if (static_cast<std::size_t>(classes[i].ledClass) != i)
+            throw "the table is indexed by LedClass"; // not a constant expression
+        all[i] = classes[i].ledClass;
+    }
+    return all;
+}();
+
 using Problem = CircuitProblem;
 using Kind = CircuitProblemKind;
 using Field = CircuitField;
@@ -51,9 +63,9 @@ struct Reading
     std::optional<Problem> problem;
 };
 
-Reading readNumber(std::string_view text, std::string_view unit, Field field)
+Reading readNumber(std::string_view text, Field field)
 {
-    const DecimalReading reading = readQuantity(text, unit);
+    const DecimalReading reading = readQuantity(text, unitOf(circuitField(field).kind));
     switch (reading.status) {
     case DecimalReading::Status::Ok:
         return {reading.nanos, std::nullopt};
@@ -71,18 +83,18 @@ struct Refused
     Problem problem;
 };
 
-std::int64_t number(std::string_view text, std::string_view unit, Field field)
+std::int64_t number(std::string_view text, Field field)
 {
-    const Reading reading = readNumber(text, unit, field);
+    const Reading reading = readNumber(text, field);
     if (reading.problem)
         throw Refused{*reading.problem};
     return *reading.nanos;
 }
 
-std::int64_t numberWithin(std::string_view text, std::string_view unit, Field field,
-                          std::int64_t above, std::int64_t atMost)
+std::int64_t numberWithin(std::string_view text, Field field, std::int64_t above,
+                          std::int64_t atMost)
 {
-    const std::int64_t value = number(text, unit, field);
+    const std::int64_t value = number(text, field);
     if (value <= above || value > atMost)
         throw Refused{{field, Kind::OutOfRange}};
     return value;
@@ -91,7 +103,7 @@ std::int64_t numberWithin(std::string_view text, std::string_view unit, Field fi
 int wholeNumber(std::string_view text, Field field, int highest)
 {
     // Not a number is told apart from one out of range: the circuit's messages differ.
-    number(text, {}, field);
+    number(text, field);
     const std::optional<int> value = readWholeNumber(text, 1, highest);
     if (!value)
         throw Refused{{field, Kind::OutOfRange}};
@@ -102,8 +114,8 @@ int wholeNumber(std::string_view text, Field field, int highest)
 // resistor); a forward voltage must be above 0.
 std::int64_t voltage(std::string_view text, Field field, bool positive)
 {
-    return positive ? numberWithin(text, "V", field, 0, std::numeric_limits<std::int64_t>::max())
-                    : number(text, "V", field);
+    return positive ? numberWithin(text, field, 0, std::numeric_limits<std::int64_t>::max())
+                    : number(text, field);
 }
 
 // Runs the readers of one question. Without a list it leaves at the first problem; with one it
@@ -206,16 +218,15 @@ CircuitQuestion readQuestion(const CircuitTexts &texts, const Readers &read)
             question.count = wholeNumber(texts.count, Field::Count, highestCount);
     });
     read([&] {
-        question.current = texts.current.empty() ? limits::defaultCurrentMilliamps * nano
-                                                 : numberWithin(texts.current, "mA", Field::Current,
-                                                                0, highestCurrent);
+        question.current = texts.current.empty()
+                               ? limits::defaultCurrentMilliamps * nano
+                               : numberWithin(texts.current, Field::Current, 0, highestCurrent);
     });
     read([&] {
         if (texts.series.empty())
             return;
-        // E1 and E3 values are E6 values too: a circuit names the finer series.
         const auto series = seriesByName(texts.series);
-        if (!series || *series < ESeries::E6)
+        if (!series || *series < coarsestCircuitSeries)
             throw Refused{{Field::Series, Kind::UnknownName}};
         question.series = *series;
     });
@@ -231,14 +242,14 @@ CircuitQuestion readQuestion(const CircuitTexts &texts, const Readers &read)
     read([&] {
         if (texts.tolerance.empty())
             return;
-        question.tolerance = number(texts.tolerance, "%", Field::Tolerance);
+        question.tolerance = number(texts.tolerance, Field::Tolerance);
         if (question.tolerance < 0 || question.tolerance >= hundredPercent)
             throw Refused{{Field::Tolerance, Kind::OutOfRange}};
     });
     read([&] {
         if (!texts.maxCurrent.empty())
             question.maxCurrent =
-                numberWithin(texts.maxCurrent, "mA", Field::MaxCurrent, 0, highestCurrent);
+                numberWithin(texts.maxCurrent, Field::MaxCurrent, 0, highestCurrent);
     });
     read([&] {
         if (texts.total.empty())
@@ -298,7 +309,7 @@ detail::Quotient withTolerance(detail::Quotient quotient, std::int64_t factor)
 }
 
 CircuitChoice choiceFor(const CircuitQuestion &question, const ResistorVoltages &volts,
-                        StandardValue value)
+                        StandardValue value, std::optional<Band> ring)
 {
     // Every positive resistor voltage is at most the highest supply, an int64_t.
     const auto nominal = static_cast<std::int64_t>(volts.nominal);
@@ -317,6 +328,7 @@ CircuitChoice choiceFor(const CircuitQuestion &question, const ResistorVoltages 
     choice.currentMax = withTolerance(current(highest, value), lowResistance).amount();
     choice.powerMax = withTolerance(power(highest, value), lowResistance).amount();
     choice.ratingWatts = powerRating(highest, value, question.tolerance);
+    choice.rings = partRings(ExactValue{value.mantissa, value.exponent}, ring);
     return choice;
 }
 
@@ -330,7 +342,9 @@ bool withinMaximum(const CircuitQuestion &question, const ResistorVoltages &volt
                                               hundredPercent - question.tolerance}) <= 0;
 }
 
-LedStringAnswer answerFor(const CircuitQuestion &question, int leds, int strings)
+// `ring`: toleranceRing(question.tolerance), found once for every part of the answer.
+LedStringAnswer answerFor(const CircuitQuestion &question, int leds, int strings,
+                          std::optional<Band> ring)
 {
     LedStringAnswer answer;
     answer.leds = leds;
@@ -348,9 +362,9 @@ LedStringAnswer answerFor(const CircuitQuestion &question, int leds, int strings
     answer.exactOhms = exactOhms.nearest();
     const Neighbours found = neighbours(question.series, numerator, question.current);
     if (found.below)
-        answer.below = choiceFor(question, volts, *found.below);
+        answer.below = choiceFor(question, volts, *found.below, ring);
     if (found.above)
-        answer.above = choiceFor(question, volts, *found.above);
+        answer.above = choiceFor(question, volts, *found.above, ring);
 
     if (question.maxCurrent) {
         if (withinMaximum(question, volts, answer.below))
@@ -454,6 +468,11 @@ std::string_view ledClassName(LedClass ledClass)
     return classes[static_cast<std::size_t>(ledClass)].name;
 }
 
+std::span<const LedClass> ledClasses()
+{
+    return classOrder;
+}
+
 VoltageRange ledClassForward(LedClass ledClass)
 {
     return classes[static_cast<std::size_t>(ledClass)].forward;
@@ -482,21 +501,48 @@ std::variant<CircuitQuestion, CircuitProblem> readCircuitQuestion(const CircuitT
 
 std::vector<CircuitProblem> circuitProblems(const CircuitTexts &texts)
 {
-    std::vector<Problem> problems;
-    readQuestion(texts, Readers(&problems));
-    std::stable_sort(problems.begin(), problems.end(),
+    return readCircuit(texts).problems;
+}
+
+CircuitReading readCircuit(const CircuitTexts &texts)
+{
+    CircuitReading reading;
+    CircuitQuestion question = readQuestion(texts, Readers(&reading.problems));
+    if (reading.problems.empty())
+        reading.question = std::move(question);
+    std::stable_sort(reading.problems.begin(), reading.problems.end(),
                      [](const Problem &a, const Problem &b) { return a.field < b.field; });
-    return problems;
+    return reading;
+}
+
+std::string defaultText(CircuitField field)
+{
+    switch (field) {
+    case Field::Current:
+        return std::to_string(limits::defaultCurrentMilliamps);
+    case Field::Count:
+        return std::to_string(CircuitQuestion{}.count);
+    case Field::Series:
+        return std::string(seriesName(CircuitQuestion{}.series));
+    default:
+        break;
+    }
+    return {};
 }
 
 std::variant<CircuitAnswer, CircuitProblem> solveCircuit(const CircuitQuestion &question)
 {
     CircuitAnswer answer;
     answer.question = question;
+    // The series' own tolerance has its ring in the series' table: most questions skip the
+    // search through every ring.
+    const SeriesInfo &series = seriesInfo(question.series);
+    const std::optional<Band> ring =
+        question.tolerance == series.tolerance ? series.ring : toleranceRing(question.tolerance);
     if (!question.total) {
         if (resistorVoltages(question, question.count).nominal <= 0)
             return Problem{Field::Forward, Kind::NoVoltageLeft};
-        answer.strings.push_back(answerFor(question, question.count, 1));
+        answer.strings.push_back(answerFor(question, question.count, 1, ring));
         return answer;
     }
 
@@ -510,8 +556,8 @@ std::variant<CircuitAnswer, CircuitProblem> solveCircuit(const CircuitQuestion &
     const int longer = total % strings;
     answer.question.count = longer > 0 ? shorter + 1 : shorter;
     if (longer > 0)
-        answer.strings.push_back(answerFor(question, shorter + 1, longer));
-    answer.strings.push_back(answerFor(question, shorter, strings - longer));
+        answer.strings.push_back(answerFor(question, shorter + 1, longer, ring));
+    answer.strings.push_back(answerFor(question, shorter, strings - longer, ring));
     addTotals(answer);
     return answer;
 }

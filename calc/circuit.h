@@ -2,12 +2,14 @@
 #pragma once
 
 #include "calc/amount.h"
+#include "calc/band.h"
 #include "calc/eseries.h"
 #include "calc/sweep.h"
 #include "calc/units.h"
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -28,6 +30,8 @@ bool sameClassName(std::string_view typed, std::string_view name);
 // "red", "yellow", "green", "blue", "white" (lower case, as typed); nullopt for anything else.
 std::optional<LedClass> ledClassByName(std::string_view name);
 std::string_view ledClassName(LedClass ledClass);
+// Every class in the table's order, for lists in help texts and choices.
+std::span<const LedClass> ledClasses();
 
 // A voltage with the range it may wander in, in nanovolts: min <= typical <= max.
 struct VoltageRange
@@ -97,7 +101,7 @@ struct CircuitQuestion
     NanoMilliamps current = 0;        // the nominal current per string
     int count = 1;                    // LEDs per string; chosen by the engine when total is set
     std::optional<int> total;         // LEDs to drive in all
-    ESeries series = ESeries::E12;
+    ESeries series = defaultCircuitSeries;
     NanoPercent tolerance = 0;
     std::optional<NanoMilliamps> maxCurrent; // the LED's absolute maximum
     std::optional<SupplyClass> supplyClass;  // where the supply's range came from, if given
@@ -119,6 +123,15 @@ std::variant<CircuitQuestion, CircuitProblem> readCircuitQuestion(const CircuitT
 // question reads (solveCircuit may still refuse it).
 std::vector<CircuitProblem> circuitProblems(const CircuitTexts &texts);
 
+// Both at once, for a window that reads on every keystroke: the question when the texts read,
+// else every problem as circuitProblems lists them.
+struct CircuitReading
+{
+    std::optional<CircuitQuestion> question;
+    std::vector<CircuitProblem> problems;
+};
+CircuitReading readCircuit(const CircuitTexts &texts);
+
 // One standard value in the circuit. Nominal: the typical supply and forward voltage and the
 // value as printed; worst case: the supply and forward voltage at their ends and the
 // resistor off by its tolerance.
@@ -132,6 +145,7 @@ struct CircuitChoice
     Amount currentMax; // mA, highest supply, lowest forward voltage, lowest resistance
     Amount powerMax;   // W, as currentMax
     std::optional<double> ratingWatts; // for powerMax; nullopt above 10 W
+    std::vector<Band> rings; // a part of the question's tolerance (partRings); may be empty
 };
 
 enum class Recommendation { Below, Above };

@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <ctime>
 #include <limits>
 #include <span>
 #include <string>
@@ -154,16 +155,29 @@ double solve(Op op, double t, double c)
     return t * c / (c - t);
 }
 
-// The values themselves, or every sum or parallel value of two of them, ascending.
+// The values themselves, or every sum or parallel value of two of them, ascending. A pair's
+// value is worked out again where it is read, not kept: that halves the memory of the tables,
+// and the first touch of fresh memory costs more than the arithmetic.
 struct Table
 {
     Network::Kind kind = Network::Kind::Part;
-    std::vector<double> values;
-    std::vector<std::uint32_t> pairs; // first | second << pairShift
+    std::span<const double> singles;
+    std::vector<std::uint32_t> pairs; // first | second << pairShift, first <= second
 
     static constexpr int pairShift = 11;
     static constexpr std::uint32_t pairMask = (1u << pairShift) - 1;
     static_assert(limits::combineMostValues <= (1 << pairShift));
+
+    std::size_t size() const { return kind == Network::Kind::Part ? singles.size() : pairs.size(); }
+
+    double value(std::size_t at) const
+    {
+        if (kind == Network::Kind::Part)
+            return singles[at];
+        const std::uint32_t pair = pairs[at];
+        return apply(kind == Network::Kind::Series ? Op::Series : Op::Parallel,
+                     singles[pair & pairMask], singles[pair >> pairShift]);
+    }
 
     Fraction fraction(std::size_t at, const Wholes &wholes) const
     {
@@ -196,96 +210,94 @@ struct Table
 Table singles(std::span<const double> values)
 {
     Table table;
-    table.values.assign(values.begin(), values.end());
+    table.singles = values;
     return table;
 }
 
-// Sorting the pairs is most of the work of the tables, so each pair is one 64-bit key: its
-// value's bits (a positive double orders as its bits do) with the lowest 22 bits of the
-// mantissa giving way to the pair, sorted by radix; a last pass puts the few neighbours in
-// order that only those bits tell apart.
-constexpr int keyPairBits = 2 * Table::pairShift;
-constexpr std::uint64_t keyPairMask = (std::uint64_t{1} << keyPairBits) - 1;
-
-void radixSort(std::vector<std::uint64_t> &keys)
-{
-    // The pair's bits need no order (the last pass of pairTable() orders by full values):
-    // three digits of 14 bits cover the other 42. Every count first, in one reading.
-    constexpr int digitBits = 14;
-    constexpr int digits = 3;
-    static_assert(keyPairBits + digits * digitBits == 64);
-    constexpr std::size_t buckets = std::size_t{1} << digitBits;
-    std::vector<std::size_t> counts(digits * buckets, 0);
-    for (const std::uint64_t key : keys) {
-        for (int digit = 0; digit < digits; ++digit)
-            ++counts[digit * buckets +
-                     ((key >> (keyPairBits + digit * digitBits)) & (buckets - 1))];
-    }
-    std::vector<std::uint64_t> other(keys.size());
-    for (int digit = 0; digit < digits; ++digit) {
-        const auto first = counts.begin() + static_cast<std::ptrdiff_t>(digit * buckets);
-        if (std::find(first, first + buckets, keys.size()) != first + buckets)
-            continue; // one bucket holds every key: this digit orders nothing
-        std::size_t start = 0;
-        for (auto count = first; count != first + buckets; ++count)
-            start += std::exchange(*count, start);
-        const int shift = keyPairBits + digit * digitBits;
-        for (const std::uint64_t key : keys)
-            other[first[static_cast<std::ptrdiff_t>((key >> shift) & (buckets - 1))]++] = key;
-        keys.swap(other);
-    }
-}
-
-Table pairTable(std::span<const double> values, Op op)
+// Every pair of the values in series or in parallel, sorted by a bucket sort: a positive
+// double orders as its bits do, so the bits above `shift` (less the lowest value's) number the
+// buckets in order, about four pairs to a bucket; each bucket is then sorted on its own.
+// `going` is asked now and then with the work done since; when it says no, the table is left
+// unfinished and false returned.
+template <typename Going>
+bool pairTable(Table &table, std::span<const double> values, Op op, Going &&going)
 {
     const std::size_t n = values.size();
-    std::vector<std::uint64_t> keys;
-    keys.reserve(n * (n + 1) / 2);
+    const std::size_t size = n * (n + 1) / 2;
+    table.kind = op == Op::Series ? Network::Kind::Series : Network::Kind::Parallel;
+    table.singles = values;
+    const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
+    // A network grows with each of its parts: the first pair is the lowest, the last the highest.
+    // Rounding may put a value a hair outside them: it joins the first or last bucket.
+    const std::uint64_t lowest = bits(apply(op, values.front(), values.front()));
+    const std::uint64_t span = bits(apply(op, values.back(), values.back())) - lowest;
+    int shift = 0;
+    while ((span >> shift) > size / 4)
+        ++shift;
+    const std::uint64_t lastBucket = span >> shift;
+    std::vector<std::uint32_t> starts(lastBucket + 2, 0);
+    const auto bucket = [&](double value) {
+        const std::uint64_t valueBits = bits(value);
+        return valueBits <= lowest ? 0 : std::min((valueBits - lowest) >> shift, lastBucket);
+    };
     for (std::size_t i = 0; i < n; ++i) {
-        for (std::size_t j = i; j < n; ++j) {
-            const double value = apply(op, values[i], values[j]);
-            keys.push_back((std::bit_cast<std::uint64_t>(value) & ~keyPairMask) |
-                           (i | (j << Table::pairShift)));
+        for (std::size_t j = i; j < n; ++j)
+            ++starts[bucket(apply(op, values[i], values[j])) + 1];
+        if (!going(static_cast<std::uint32_t>(n - i)))
+            return false;
+    }
+    for (std::size_t b = 1; b < starts.size(); ++b)
+        starts[b] += starts[b - 1];
+    table.pairs.resize(size);
+    {
+        std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
+        for (std::size_t i = 0; i < n; ++i) {
+            for (std::size_t j = i; j < n; ++j) {
+                const double value = apply(op, values[i], values[j]);
+                table.pairs[next[bucket(value)]++] =
+                    static_cast<std::uint32_t>(i | (j << Table::pairShift));
+            }
+            if (!going(static_cast<std::uint32_t>(n - i)))
+                return false;
         }
     }
-    radixSort(keys);
-    Table table;
-    table.kind = op == Op::Series ? Network::Kind::Series : Network::Kind::Parallel;
-    table.values.reserve(keys.size());
-    table.pairs.reserve(keys.size());
-    for (const std::uint64_t key : keys) {
-        const auto pair = static_cast<std::uint32_t>(key & keyPairMask);
-        table.values.push_back(
-            apply(op, values[pair & Table::pairMask], values[pair >> Table::pairShift]));
-        table.pairs.push_back(pair);
-    }
-    // The full values can be out of order only within a run of equal keys (values within 2^-30
-    // of each other); each run is sorted on its own, so that a list of values that close
-    // together costs a sort, not a quadratic pass.
+    // Mostly a few pairs to a bucket, but pairs of a small and a large value crowd just above
+    // the large one.
     struct Entry
     {
         double value;
         std::uint32_t pair;
+        bool operator<(const Entry &other) const
+        {
+            return value < other.value || (value == other.value && pair < other.pair);
+        }
     };
     std::vector<Entry> run;
-    for (std::size_t start = 0; start < keys.size();) {
-        std::size_t end = start + 1;
-        while (end < keys.size() && ((keys[end] ^ keys[start]) & ~keyPairMask) == 0)
-            ++end;
-        if (end - start > 1) {
-            run.clear();
-            for (std::size_t i = start; i < end; ++i)
-                run.push_back({table.values[i], table.pairs[i]});
-            std::sort(run.begin(), run.end(),
-                      [](const Entry &a, const Entry &b) { return a.value < b.value; });
-            for (std::size_t i = start; i < end; ++i) {
-                table.values[i] = run[i - start].value;
-                table.pairs[i] = run[i - start].pair;
+    for (std::size_t b = 0; b + 1 < starts.size(); ++b) {
+        const std::uint32_t first = starts[b];
+        const std::uint32_t last = starts[b + 1];
+        if (last - first < 2)
+            continue;
+        run.clear();
+        for (std::uint32_t at = first; at < last; ++at)
+            run.push_back({table.value(at), table.pairs[at]});
+        if (run.size() <= 16) {
+            for (std::size_t k = 1; k < run.size(); ++k) {
+                const Entry entry = run[k];
+                std::size_t place = k;
+                for (; place > 0 && entry < run[place - 1]; --place)
+                    run[place] = run[place - 1];
+                run[place] = entry;
             }
+        } else {
+            std::sort(run.begin(), run.end());
         }
-        start = end;
+        for (std::uint32_t at = first; at < last; ++at)
+            table.pairs[at] = run[at - first].pair;
+        if (!going(last - first))
+            return false;
     }
-    return table;
+    return true;
 }
 
 // The first place in the table whose value is not below y, found by galloping from the last
@@ -293,19 +305,19 @@ Table pairTable(std::span<const double> values, Op op)
 class Cursor
 {
 public:
-    explicit Cursor(const std::vector<double> &values) : m_values(values) {}
+    explicit Cursor(const Table &table) : m_table(table) {}
 
     std::size_t find(double y)
     {
-        const std::size_t n = m_values.size();
+        const std::size_t n = m_table.size();
         if (!(y > -std::numeric_limits<double>::infinity()))
             return m_at = 0;
         std::size_t low = 0;
         std::size_t high = n;
-        if (m_at < n && m_values[m_at] < y) {
+        if (m_at < n && m_table.value(m_at) < y) {
             std::size_t step = 1;
             low = m_at + 1;
-            while (low + step <= n && m_values[low + step - 1] < y) {
+            while (low + step <= n && m_table.value(low + step - 1) < y) {
                 low += step;
                 step *= 2;
             }
@@ -313,21 +325,24 @@ public:
         } else if (m_at > 0) {
             std::size_t step = 1;
             high = m_at;
-            while (high >= step && !(m_values[high - step] < y)) {
+            while (high >= step && !(m_table.value(high - step) < y)) {
                 high -= step;
                 step *= 2;
             }
             low = high >= step ? high - step + 1 : 0;
         }
-        m_at = static_cast<std::size_t>(
-            std::lower_bound(m_values.begin() + static_cast<std::ptrdiff_t>(low),
-                             m_values.begin() + static_cast<std::ptrdiff_t>(high), y) -
-            m_values.begin());
-        return m_at;
+        while (low < high) {
+            const std::size_t middle = low + (high - low) / 2;
+            if (m_table.value(middle) < y)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        return m_at = low;
     }
 
 private:
-    const std::vector<double> &m_values;
+    const Table &m_table;
     std::size_t m_at = 0;
 };
 
@@ -340,11 +355,20 @@ struct Step
     std::size_t at;
 };
 
+// The processor time this thread has used: the time limit counts the search's own work, not
+// the time it waited for a processor nor what other threads of the program did meanwhile.
+std::chrono::nanoseconds processorTime()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
 class Search
 {
 public:
     Search(const mpq_class &target, std::span<const mpq_class> exact, const Wholes &wholes,
-           std::size_t top, std::chrono::steady_clock::time_point deadline, std::stop_token stop)
+           std::size_t top, std::chrono::nanoseconds deadline, std::stop_token stop)
         : m_targetDouble(nearestOf(target)), m_exact(exact), m_wholes(wholes), m_top(top),
           m_deadline(deadline), m_stop(std::move(stop))
     {
@@ -371,8 +395,14 @@ public:
         m_work += work;
         if (m_work < checkEvery)
             return true;
+        return check();
+    }
+
+    // going() reading the clock now, as before a table is built.
+    bool check()
+    {
         m_work = 0;
-        if (m_stop.stop_requested() || std::chrono::steady_clock::now() >= m_deadline)
+        if (!m_stopped && (m_stop.stop_requested() || processorTime() >= m_deadline))
             m_stopped = true;
         return !m_stopped;
     }
@@ -432,10 +462,10 @@ private:
                 if (place == 0)
                     return;
                 --place;
-            } else if (place >= table.values.size()) {
+            } else if (place >= table.size()) {
                 return;
             }
-            const double value = valueOf(steps, table.values[place]);
+            const double value = valueOf(steps, table.value(place));
             const double slack = margin(value);
             if (offered >= m_top && std::abs(value - last) > slack)
                 return;
@@ -468,11 +498,13 @@ private:
     std::span<const mpq_class> m_exact;
     const Wholes &m_wholes;
     std::size_t m_top;
-    std::chrono::steady_clock::time_point m_deadline;
+    std::chrono::nanoseconds m_deadline; // in processorTime()
     std::stop_token m_stop;
     // Units of work between two readings of the clock: a unit is a table entry looked at
     // (some nanoseconds), an exact ranking costs rankWork of them (about a microsecond).
-    static constexpr std::uint32_t checkEvery = 512;
+    // Reading the processor time is a system call of some microseconds, so every few
+    // hundred microseconds.
+    static constexpr std::uint32_t checkEvery = 1 << 16;
     static constexpr std::uint32_t rankWork = 64;
     std::uint32_t m_work = 0;
     bool m_stopped = false;
@@ -496,7 +528,7 @@ void searchOne(Stage &stage)
     Search &search = stage.search;
     const Table &one = stage.one;
     Best &best = stage.best[0];
-    Cursor cursor(one.values);
+    Cursor cursor(one);
     search.around({}, one, cursor, best);
 }
 
@@ -509,7 +541,7 @@ void searchTwo(Stage &stage)
     const int n = static_cast<int>(doubles.size());
     Best &best = stage.best[1];
     for (const Op op : {Op::Series, Op::Parallel}) {
-        Cursor cursor(one.values);
+        Cursor cursor(one);
         for (int a = 0; a < n && search.going(); ++a) {
             const std::array<Step, 1> steps{
                 {{op, doubles[static_cast<std::size_t>(a)], &one, static_cast<std::size_t>(a)}}};
@@ -529,11 +561,13 @@ void searchThree(Stage &stage)
     Best &best = stage.best[2];
     Table &sums = stage.sums;
     Table &parallels = stage.parallels;
-    sums = pairTable(doubles, Op::Series);
-    parallels = pairTable(doubles, Op::Parallel);
+    const auto going = [&search](std::uint32_t work) { return search.going(work); };
+    if (!search.check() || !pairTable(sums, doubles, Op::Series, going) ||
+        !pairTable(parallels, doubles, Op::Parallel, going))
+        return;
     for (const Op op : {Op::Series, Op::Parallel}) {
         for (const Table *table : {&sums, &parallels}) {
-            Cursor cursor(table->values);
+            Cursor cursor(*table);
             for (int a = 0; a < n && search.going(); ++a) {
                 const std::array<Step, 1> steps{{{op, doubles[static_cast<std::size_t>(a)], &one,
                                                   static_cast<std::size_t>(a)}}};
@@ -573,21 +607,21 @@ void searchFour(Stage &stage)
                 // Two pairs from one table: x is the smaller of the two, so x + y >= 2 x
                 // and x || y >= x / 2.
                 const bool same = outer == inner;
-                Cursor cursor(inner->values);
+                Cursor cursor(*inner);
                 // Whether the loop over x, ascending, may end here; false for one x skipped
                 // or searched.
                 const auto visit = [&](std::size_t x) {
-                    const double vx = outer->values[x];
+                    const double vx = outer->value(x);
                     // x + y exceeds x and stays below x + the largest y; x || y stays below x
                     // and exceeds x || the smallest y.
                     if (op == Op::Series) {
                         if (farAbove(same ? 2 * vx : vx))
                             return true;
-                        if (farBelow(vx + inner->values.back()))
+                        if (farBelow(vx + inner->value(inner->size() - 1)))
                             return false;
                     } else {
                         if ((same && farAbove(vx / 2)) ||
-                            farAbove(apply(Op::Parallel, vx, inner->values.front())))
+                            farAbove(apply(Op::Parallel, vx, inner->value(0))))
                             return true;
                         if (farBelow(vx))
                             return false;
@@ -600,11 +634,11 @@ void searchFour(Stage &stage)
                 // beyond them all), the full pass then skips nearly every x instead of
                 // ranking each one exactly.
                 constexpr std::size_t stride = 64;
-                for (std::size_t x = outer->values.size(); x > 0 && search.going();) {
+                for (std::size_t x = outer->size(); x > 0 && search.going();) {
                     x = x > stride ? x - stride : 0;
                     visit(x);
                 }
-                for (std::size_t x = 0; x < outer->values.size() && search.going(); ++x) {
+                for (std::size_t x = 0; x < outer->size() && search.going(); ++x) {
                     if (visit(x))
                         break;
                 }
@@ -619,7 +653,7 @@ void searchFour(Stage &stage)
         for (const Table *table : {&sums, &parallels}) {
             const bool three =
                 table->kind == (op == Op::Series ? Network::Kind::Parallel : Network::Kind::Series);
-            Cursor cursor(table->values);
+            Cursor cursor(*table);
             for (int a = 0; a < n && search.going(); ++a) {
                 const double va = doubles[static_cast<std::size_t>(a)];
                 // a + (anything) exceeds a; a || (anything) stays below a.
@@ -668,6 +702,7 @@ std::vector<ExactValue> Network::parts() const
 std::variant<CombineAnswer, CombineProblem> combine(const CombineQuestion &question,
                                                     std::stop_token stop)
 {
+    const std::chrono::nanoseconds start = processorTime();
     const mpq_class target = rationalOf(question.target);
     if (target <= 0 ||
         target > mpq_class(mpz_class(std::to_string(limits::combineHighestTargetOhms))))
@@ -709,8 +744,8 @@ std::variant<CombineAnswer, CombineProblem> combine(const CombineQuestion &quest
         doubles.push_back(nearestOf(rational));
     }
 
-    const auto deadline = std::chrono::steady_clock::now() + question.timeLimit;
     const auto top = static_cast<std::size_t>(question.top);
+    const std::chrono::nanoseconds deadline = start + question.timeLimit;
     const Wholes wholes = wholesOf(values, question.target);
     Search search(target, exact, wholes, top, deadline, std::move(stop));
     std::vector<Best> best;

@@ -80,8 +80,8 @@ struct CombineQuestion
     int top = limits::combineDefaultTop; // answers per count, 1 ... limits::combineHighestTop
     std::int64_t tolerance = 0;          // of every part, nanos of a percent, 0 <= t < 100 %
     std::optional<CombineDrive> drive;
-    // Above 0 and at most limits::combineLongestTimeLimitSeconds; the search then stops with
-    // the best found so far.
+    // Above 0 and at most limits::combineLongestTimeLimitSeconds of the calling thread's
+    // processor time, every step included; the search then stops with the best found so far.
     std::chrono::nanoseconds timeLimit =
         std::chrono::milliseconds(limits::combineDefaultTimeLimitMilliseconds);
 };

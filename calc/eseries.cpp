@@ -59,11 +59,24 @@ constexpr std::array<SeriesInfo, 8> table = {{
     {ESeries::E192, "E192", e192, percent / 2, Band::Green},
 }};
 
+constexpr auto circuitOnes = [] {
+    constexpr auto first = static_cast<std::size_t>(coarsestCircuitSeries);
+    std::array<ESeries, table.size() - first> ones{};
+    for (std::size_t i = 0; i < ones.size(); ++i)
+        ones[i] = table[first + i].series;
+    return ones;
+}();
+
 } // namespace
 
 std::span<const SeriesInfo> allSeries()
 {
     return table;
+}
+
+std::span<const ESeries> circuitSeries()
+{
+    return circuitOnes;
 }
 
 const SeriesInfo &seriesInfo(ESeries series)

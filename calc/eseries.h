@@ -16,6 +16,12 @@ namespace calc {
 // and the codes name E6 to E192 only.
 enum class ESeries { E1, E3, E6, E12, E24, E48, E96, E192 };
 
+// The coarsest series a circuit or a code names: E1 and E3 values are E6 values too.
+inline constexpr ESeries coarsestCircuitSeries = ESeries::E6;
+// What a circuit's resistor and a combination's parts are drawn from when no series is named.
+inline constexpr ESeries defaultCircuitSeries = ESeries::E12;
+inline constexpr ESeries defaultCombineSeries = ESeries::E24;
+
 // One row of the table of series: everything the engines know of one.
 struct SeriesInfo
 {
@@ -28,6 +34,8 @@ struct SeriesInfo
 
 // Every series, coarsest first, in the order of ESeries.
 std::span<const SeriesInfo> allSeries();
+// The series a circuit and a code name, coarsest first: coarsestCircuitSeries to E192.
+std::span<const ESeries> circuitSeries();
 const SeriesInfo &seriesInfo(ESeries series);
 
 // "E12" or "e12" (E1 ... E192); nullopt for anything else.

@@ -665,8 +665,7 @@ std::vector<ESeries> seriesHolding(const ExactValue &ohms)
     if (value.digits <= 0)
         return found;
     const int digits = digitCount(value.digits);
-    for (const ESeries series :
-         {ESeries::E6, ESeries::E12, ESeries::E24, ESeries::E48, ESeries::E96, ESeries::E192}) {
+    for (const ESeries series : circuitSeries()) {
         const int places = significantDigits(series);
         if (digits > places)
             continue;
@@ -696,11 +695,15 @@ std::optional<std::vector<Band>> bandsFor(const ExactValue &value, int places, B
     const auto scaled = withDigits(value, places);
     if (!scaled || scaled->exponent < -3 || scaled->exponent > 9)
         return std::nullopt;
-    std::vector<Band> bands;
-    for (const char digit : std::to_string(scaled->digits))
-        bands.push_back(static_cast<Band>(digit - '0'));
-    bands.push_back(multiplierBand(scaled->exponent));
-    bands.push_back(tolerance);
+    // Digits, multiplier and tolerance in one allocation: the circuit asks for every answer.
+    std::vector<Band> bands(static_cast<std::size_t>(places) + 2);
+    std::int64_t digits = scaled->digits;
+    for (int i = places - 1; i >= 0; --i) {
+        bands[static_cast<std::size_t>(i)] = static_cast<Band>(digits % 10);
+        digits /= 10;
+    }
+    bands[static_cast<std::size_t>(places)] = multiplierBand(scaled->exponent);
+    bands[static_cast<std::size_t>(places) + 1] = tolerance;
     return bands;
 }
 
@@ -743,6 +746,14 @@ std::optional<std::string> smdFor(const ExactValue &value, int places)
 
 } // namespace
 
+std::optional<std::vector<Band>> bandCodeOf(const ExactValue &ohms, int significantDigits)
+{
+    const ExactValue value = ohms.normalized();
+    if (value.digits <= 0)
+        return std::nullopt;
+    return bandsFor(value, significantDigits, significantDigits == 2 ? Band::Gold : Band::Brown);
+}
+
 ValueCodes codesOf(const ExactValue &ohms)
 {
     ValueCodes codes;
@@ -756,8 +767,8 @@ ValueCodes codesOf(const ExactValue &ohms)
         codes.smd4 = "0000";
         return codes;
     }
-    codes.bands4 = bandsFor(value, 2, Band::Gold);
-    codes.bands5 = bandsFor(value, 3, Band::Brown);
+    codes.bands4 = bandCodeOf(value, 2);
+    codes.bands5 = bandCodeOf(value, 3);
 
     constexpr std::string_view markers = "RKMGT";
     const int lead = magnitude(value);

@@ -83,6 +83,10 @@ std::variant<CodeReading, CodeProblem> readBands(const std::vector<Band> &bands)
 
 ValueCodes codesOf(const ExactValue &ohms);
 
+// codesOf's colour bands alone, for a picture of a part: two significant digits (bands4) or
+// three (bands5); nullopt where they cannot hold the value. Cheaper than all the codes.
+std::optional<std::vector<Band>> bandCodeOf(const ExactValue &ohms, int significantDigits);
+
 // The E-series whose values include this one, in any decade.
 std::vector<ESeries> seriesHolding(const ExactValue &ohms);
 

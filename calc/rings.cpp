@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "calc/rings.h"
 
+#include <utility>
+
 namespace calc {
 
 namespace {
@@ -62,16 +64,17 @@ std::vector<Band> ringsFor(std::vector<Band> code, bool hasTolerance, std::optio
 
 std::vector<Band> partRings(const ExactValue &ohms, NanoPercent tolerance)
 {
-    const ValueCodes codes = codesOf(ohms);
-    const auto ring = toleranceRing(tolerance);
+    return partRings(ohms, toleranceRing(tolerance));
+}
+
+std::vector<Band> partRings(const ExactValue &ohms, std::optional<Band> ring)
+{
     const bool five = ring && fiveRings(*ring);
     // The code of the part's kind first, the other where the value needs it.
-    const auto &first = five ? codes.bands5 : codes.bands4;
-    const auto &second = five ? codes.bands4 : codes.bands5;
-    if (first)
-        return ringsFor(*first, true, ring, five);
-    if (second)
-        return ringsFor(*second, true, ring, five);
+    if (auto first = bandCodeOf(ohms, five ? 3 : 2))
+        return ringsFor(std::move(*first), true, ring, five);
+    if (auto second = bandCodeOf(ohms, five ? 2 : 3))
+        return ringsFor(std::move(*second), true, ring, five);
     return {};
 }
 

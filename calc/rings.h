@@ -33,5 +33,8 @@ std::vector<Band> ringsFor(std::vector<Band> code, bool hasTolerance, std::optio
 // (three at 20 %) where two significant digits hold the value and the tolerance is coarser
 // than 2 %, else five (four without a tolerance ring); empty where no ring code holds it.
 std::vector<Band> partRings(const ExactValue &ohms, NanoPercent tolerance);
+// The same with the tolerance's ring already found (toleranceRing), for many parts of one
+// tolerance.
+std::vector<Band> partRings(const ExactValue &ohms, std::optional<Band> toleranceRing);
 
 } // namespace calc

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/batch.h"
 
-#include "calc/enginelimits.h"
-#include "report/numbers.h"
-#include "report/supplyreport.h"
+#include "report/wording.h"
 
 #include <algorithm>
 #include <utility>
@@ -58,8 +56,8 @@ std::vector<std::string> reversedWords(std::string_view line)
 std::vector<std::pair<std::string_view, std::size_t>> optionNames()
 {
     std::vector<std::pair<std::string_view, std::size_t>> found;
-    for (std::size_t i = 0; i < questionOptions.size(); ++i) {
-        std::string_view names(questionOptions[i].name);
+    for (std::size_t i = 0; i < calc::circuitFields.size(); ++i) {
+        std::string_view names = calc::circuitFields[i].option;
         while (names.starts_with('-')) {
             const std::size_t comma = names.find(',');
             found.emplace_back(names.substr(0, comma), i);
@@ -69,48 +67,15 @@ std::vector<std::pair<std::string_view, std::size_t>> optionNames()
     return found;
 }
 
-// An option's help; the ranges and defaults calc knows are taken from it.
-std::string helpOf(const QuestionOption &option)
-{
-    namespace limits = calc::limits;
-    const auto percent = [](calc::ESeries series) {
-        return report::decimalText(calc::seriesTolerance(series), 9, report::Language::German);
-    };
-    switch (option.field) {
-    case calc::CircuitField::Count:
-        return "LEDs in series, 1 to " + std::to_string(limits::highestCount) + " (default 1)";
-    case calc::CircuitField::Current:
-        return "LED current in mA, up to " + std::to_string(limits::highestCurrentMilliamps) +
-               " (default " + std::to_string(limits::defaultCurrentMilliamps) + ")";
-    case calc::CircuitField::Tolerance:
-        return "Resistor tolerance in % (default the series': E6 " + percent(calc::ESeries::E6) +
-               " ... E192 " + percent(calc::ESeries::E192) + ")";
-    case calc::CircuitField::SupplyClass: {
-        std::string classes;
-        for (const calc::SupplyClass supplyClass : calc::supplyClasses())
-            classes += (classes.empty() ? "" : ", ") +
-                       report::supplyClassText(supplyClass, report::Language::English);
-        return "The supply's kind, giving its range as --led gives the forward voltage's: " +
-               classes;
-    }
-    case calc::CircuitField::Sweep:
-        return "Add the current at N supply voltages from the lowest to the highest (without a "
-               "range 80 % to 120 % of SUPPLY), " +
-               std::to_string(limits::fewestSweepPoints) + " to " +
-               std::to_string(limits::highestSweepPoints);
-    default:
-        return option.help;
-    }
-}
-
 } // namespace
 
 std::vector<CLI::Option *> defineOptions(CLI::App &app, Options &options)
 {
     std::vector<CLI::Option *> defined;
-    for (const QuestionOption &option : questionOptions) {
-        defined.push_back(app.add_option(option.name, options.texts.*option.text, helpOf(option))
-                              ->type_name(option.typeName));
+    for (const calc::CircuitFieldInfo &field : calc::circuitFields) {
+        defined.push_back(app.add_option(std::string(field.option), options.texts.*field.text,
+                                         report::fieldWords(field.field).help)
+                              ->type_name(std::string(field.typeName)));
     }
     app.add_flag("--json", options.json, "Print one JSON object instead of the table");
     app.add_flag("--batch", options.batch,
@@ -121,14 +86,12 @@ std::vector<CLI::Option *> defineOptions(CLI::App &app, Options &options)
 std::optional<calc::CircuitProblem> emptyValue(const std::vector<CLI::Option *> &defined,
                                                const Options &options)
 {
-    for (std::size_t i = 0; i < questionOptions.size(); ++i) {
-        const QuestionOption &option = questionOptions[i];
-        if (defined[i]->count() > 0 && (options.texts.*option.text).empty()) {
-            const bool named = option.field == calc::CircuitField::Series ||
-                               option.field == calc::CircuitField::LedClass ||
-                               option.field == calc::CircuitField::SupplyClass;
-            return calc::CircuitProblem{option.field, named ? calc::CircuitProblemKind::UnknownName
-                                                            : calc::CircuitProblemKind::NotANumber};
+    for (std::size_t i = 0; i < calc::circuitFields.size(); ++i) {
+        const calc::CircuitFieldInfo &field = calc::circuitFields[i];
+        if (defined[i]->count() > 0 && (options.texts.*field.text).empty()) {
+            const bool named = field.kind == calc::FieldKind::Name;
+            return calc::CircuitProblem{field.field, named ? calc::CircuitProblemKind::UnknownName
+                                                           : calc::CircuitProblemKind::NotANumber};
         }
     }
     return std::nullopt;
@@ -142,7 +105,7 @@ void shiftPositionals(calc::CircuitTexts &texts)
 
 bool readCommonLine(std::string_view line, Options &options)
 {
-    std::array<bool, questionOptions.size()> given{};
+    std::array<bool, calc::circuitFields.size()> given{};
     std::size_t positional = 0;
     constexpr std::array<std::size_t, 2> positionals = {0, 1}; // SUPPLY, FORWARD in the table
     while (true) {
@@ -154,7 +117,7 @@ bool readCommonLine(std::string_view line, Options &options)
         if (!word.starts_with('-')) {
             if (positional == positionals.size())
                 return false;
-            options.texts.*questionOptions[positionals[positional++]].text = word;
+            options.texts.*calc::circuitFields[positionals[positional++]].text = word;
             continue;
         }
         if (word == "--json") {
@@ -173,7 +136,7 @@ bool readCommonLine(std::string_view line, Options &options)
         given[index] = true;
         const std::string_view value = firstWord(line);
         line.remove_prefix(value.size());
-        options.texts.*questionOptions[index].text = value;
+        options.texts.*calc::circuitFields[index].text = value;
     }
 }
 

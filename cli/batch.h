@@ -4,7 +4,7 @@
 // the two ways a batch line is read (a fast path for the common form, CLI11 for the rest), and
 // the reader that cuts standard input into lines without ever holding more than one short line.
 
-#include "calc/circuit.h"
+#include "calc/circuitfields.h"
 
 #include <CLI/CLI.hpp>
 
@@ -26,55 +26,12 @@ struct Options
     bool batch = false;
 };
 
-// One option of a question: the same table defines the command line and every batch line.
-struct QuestionOption
-{
-    const char *name;
-    const char *typeName;
-    const char *help;
-    std::string calc::CircuitTexts::*text;
-    calc::CircuitField field;
-};
+// The fields of calc::circuitFields define the command line and every batch line.
+static_assert(calc::circuitFields[0].field == calc::CircuitField::Supply &&
+              calc::circuitFields[1].field == calc::CircuitField::Forward);
 
-// clang-format off
-inline constexpr std::array<QuestionOption, 15> questionOptions = {{
-    {"SUPPLY", "VOLTS", "Supply voltage in volts: 12, 4,5, 4.5 or 12V; may be left out with --supply-class",
-     &calc::CircuitTexts::supply, calc::CircuitField::Supply},
-    {"FORWARD", "VOLTS", "Forward voltage of one LED in volts; may be left out with --led",
-     &calc::CircuitTexts::forward, calc::CircuitField::Forward},
-    {"-n,--count", "N", nullptr, // from the limits: helpOf
-     &calc::CircuitTexts::count, calc::CircuitField::Count},
-    {"-i,--current", "MA", nullptr,
-     &calc::CircuitTexts::current, calc::CircuitField::Current},
-    {"-s,--series", "SERIES", "E6, E12, E24, E48, E96 or E192 (default E12)",
-     &calc::CircuitTexts::series, calc::CircuitField::Series},
-    {"--led", "CLASS", "red (1,6-2,2 V), yellow or green (1,9-2,5 V), blue or white (3,0-4,0 V)",
-     &calc::CircuitTexts::ledClass, calc::CircuitField::LedClass},
-    {"--forward-min", "VOLTS", "Lowest forward voltage of one LED (default FORWARD or the class's)",
-     &calc::CircuitTexts::forwardMin, calc::CircuitField::ForwardMin},
-    {"--forward-max", "VOLTS", "Highest forward voltage of one LED (default FORWARD or the class's)",
-     &calc::CircuitTexts::forwardMax, calc::CircuitField::ForwardMax},
-    {"--supply-min", "VOLTS", "Lowest supply voltage (default SUPPLY)",
-     &calc::CircuitTexts::supplyMin, calc::CircuitField::SupplyMin},
-    {"--supply-max", "VOLTS", "Highest supply voltage (default SUPPLY)",
-     &calc::CircuitTexts::supplyMax, calc::CircuitField::SupplyMax},
-    {"--tolerance", "PCT", nullptr,
-     &calc::CircuitTexts::tolerance, calc::CircuitField::Tolerance},
-    {"--max-current", "MA", "The LED's absolute maximum current in mA",
-     &calc::CircuitTexts::maxCurrent, calc::CircuitField::MaxCurrent},
-    {"--total", "T", "LEDs to drive in all, split into strings (not with --count)",
-     &calc::CircuitTexts::total, calc::CircuitField::Total},
-    {"--supply-class", "CLASS", nullptr, // the classes' table: helpOf
-     &calc::CircuitTexts::supplyClass, calc::CircuitField::SupplyClass},
-    {"--sweep", "N", nullptr,
-     &calc::CircuitTexts::sweep, calc::CircuitField::Sweep},
-}};
-// clang-format on
-static_assert(questionOptions[0].field == calc::CircuitField::Supply &&
-              questionOptions[1].field == calc::CircuitField::Forward);
-
-// The option table, --json and --batch as a CLI11 definition bound to `options`; one entry
-// for each row of the table.
+// The fields' options, --json and --batch as a CLI11 definition bound to `options`; one entry
+// for each row of calc::circuitFields.
 std::vector<CLI::Option *> defineOptions(CLI::App &app, Options &options);
 
 // With --supply-class and without --led, a single number is FORWARD: SUPPLY may be left out

@@ -98,7 +98,9 @@ int runCombineCommand(int argc, char **argv)
     std::string voltage;
     bool json = false;
     app.add_option("TARGET", target, "The resistance: 957, 4k7, 4,7k, 1M, 0R47 or 75\u2126");
-    app.add_option("-s,--series", series, "E1, E3, E6, E12, E24, E48, E96 or E192 (default E24)")
+    app.add_option("-s,--series", series,
+                   report::seriesList(calc::allSeries().front().series) + " (default " +
+                       std::string(calc::seriesName(calc::defaultCombineSeries)) + ")")
         ->type_name("NAME");
     app.add_option("--stock", stock,
                    "A file of your own values, one per line; # starts a comment (not with "

@@ -52,7 +52,7 @@ struct Cli
 
 bool sameTexts(const batch::Options &a, const batch::Options &b)
 {
-    for (const batch::QuestionOption &option : batch::questionOptions) {
+    for (const calc::CircuitFieldInfo &option : calc::circuitFields) {
         if (a.texts.*option.text != b.texts.*option.text)
             return false;
     }

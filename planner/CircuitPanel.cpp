@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "planner/CircuitPanel.h"
 
+#include "calc/circuitfields.h"
 #include "calc/enginelimits.h"
 #include "calc/supplyclass.h"
 #include "planner/circuitview.h"
@@ -34,60 +35,34 @@ CircuitPanel::CircuitPanel(QWidget *parent)
     : Panel(parent), m_ui(std::make_unique<Ui::CircuitPanel>())
 {
     m_ui->setupUi(this);
-    // The settings keys are those of files already written: they stay.
+    // In screen order; the names, settings keys and defaults are the fields' own.
     m_fields = {
-        {F::SupplyClass, m_ui->supplyClassCombo, QStringLiteral("Netzteil"),
-         QStringLiteral("circuit/supplyClass"), QString()},
-        {F::Supply, m_ui->supplyEdit, QStringLiteral("Versorgungsspannung"),
-         QStringLiteral("circuit/supply"), QStringLiteral("12")},
-        {F::SupplyMin, m_ui->supplyMinEdit, QStringLiteral("Versorgungsspannung min"),
-         QStringLiteral("circuit/supplyMin"), QString()},
-        {F::SupplyMax, m_ui->supplyMaxEdit, QStringLiteral("Versorgungsspannung max"),
-         QStringLiteral("circuit/supplyMax"), QString()},
-        {F::LedClass, m_ui->ledTypeCombo, QStringLiteral("LED-Typ"),
-         QStringLiteral("circuit/ledClass"), QStringLiteral("red")},
-        {F::Forward, m_ui->forwardEdit, QStringLiteral("Durchlassspannung"),
-         QStringLiteral("circuit/forward"), QString()},
-        {F::ForwardMin, m_ui->forwardMinEdit, QStringLiteral("Durchlassspannung min"),
-         QStringLiteral("circuit/forwardMin"), QString()},
-        {F::ForwardMax, m_ui->forwardMaxEdit, QStringLiteral("Durchlassspannung max"),
-         QStringLiteral("circuit/forwardMax"), QString()},
-        {F::Current, m_ui->currentEdit, QStringLiteral("Strom"), QStringLiteral("circuit/current"),
-         QString::number(calc::limits::defaultCurrentMilliamps)},
-        {F::Count, m_ui->perStringSpin, QStringLiteral("LEDs je Strang"),
-         QStringLiteral("circuit/count"), 1},
-        {F::Total, m_ui->totalSpin, QStringLiteral("LEDs gesamt"), QStringLiteral("circuit/total"),
-         0},
-        {F::Series, m_ui->seriesCombo, QStringLiteral("E-Reihe"), QStringLiteral("circuit/series"),
-         QStringLiteral("E12")},
-        {F::Tolerance, m_ui->toleranceEdit, QStringLiteral("Toleranz"),
-         QStringLiteral("circuit/tolerance"), QString()},
-        {F::MaxCurrent, m_ui->maxCurrentEdit, QStringLiteral("H\u00F6chststrom"),
-         QStringLiteral("circuit/maxCurrent"), QString()},
+        {F::SupplyClass, m_ui->supplyClassCombo},
+        {F::Supply, m_ui->supplyEdit},
+        {F::SupplyMin, m_ui->supplyMinEdit},
+        {F::SupplyMax, m_ui->supplyMaxEdit},
+        {F::LedClass, m_ui->ledTypeCombo},
+        {F::Forward, m_ui->forwardEdit},
+        {F::ForwardMin, m_ui->forwardMinEdit},
+        {F::ForwardMax, m_ui->forwardMaxEdit},
+        {F::Current, m_ui->currentEdit},
+        {F::Count, m_ui->perStringSpin},
+        {F::Total, m_ui->totalSpin},
+        {F::Series, m_ui->seriesCombo},
+        {F::Tolerance, m_ui->toleranceEdit},
+        {F::MaxCurrent, m_ui->maxCurrentEdit},
     };
-    for (const Field &f : m_fields)
+    for (Field &f : m_fields) {
+        f.accessibleName = qstr(report::fieldWords(f.field).germanName);
         f.widget->setAccessibleName(f.accessibleName);
-
-    // The main window's three classes; their voltages come from the engine.
-    using calc::LedClass;
-    const struct
-    {
-        QString name;
-        LedClass ledClass;
-    } classes[] = {{QStringLiteral("rot"), LedClass::Red},
-                   {QStringLiteral("gelb/gr\u00FCn"), LedClass::Yellow},
-                   {QStringLiteral("blau/wei\u00DF"), LedClass::Blue}};
-    // One decimal at least, as the main window prints them: "3,0 V".
-    const auto shown = [](std::int64_t nanovolts) {
-        return qstr(report::voltsText(nanovolts, report::Language::German, 1));
-    };
-    for (const auto &c : classes) {
-        const calc::VoltageRange range = calc::ledClassForward(c.ledClass);
-        m_ui->ledTypeCombo->addItem(
-            QStringLiteral("%1: %2 V (%3\u2013%4 V)")
-                .arg(c.name, shown(range.typical), shown(range.min), shown(range.max)),
-            qstr(calc::ledClassName(c.ledClass)));
     }
+
+    // The main window's classes, those of the same voltages together; their voltages come from
+    // the engine.
+    for (const auto &group : report::ledClassGroups())
+        m_ui->ledTypeCombo->addItem(
+            qstr(report::ledClassGroupText(group, report::Language::German)),
+            qstr(calc::ledClassName(group.front())));
     m_ui->ledTypeCombo->addItem(QStringLiteral("eigene"), QString());
     // Its longest entry never widens the inputs: the list shows the whole of each.
     m_ui->supplyClassCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -97,8 +72,7 @@ CircuitPanel::CircuitPanel(QWidget *parent)
         m_ui->supplyClassCombo->addItem(
             qstr(report::supplyClassText(supplyClass, report::Language::German)),
             qstr(calc::supplyClassName(supplyClass)));
-    for (calc::ESeries s : {calc::ESeries::E6, calc::ESeries::E12, calc::ESeries::E24,
-                            calc::ESeries::E48, calc::ESeries::E96, calc::ESeries::E192})
+    for (const calc::ESeries s : calc::circuitSeries())
         m_ui->seriesCombo->addItem(qstr(calc::seriesName(s)));
     speakItemsInWords(m_ui->ledTypeCombo);
     speakItemsInWords(m_ui->supplyClassCombo);
@@ -209,23 +183,20 @@ const CircuitPanel::Field &CircuitPanel::fieldOf(calc::CircuitField field) const
 calc::CircuitTexts CircuitPanel::circuitTexts() const
 {
     calc::CircuitTexts t;
-    t.supplyClass = utf8(m_ui->supplyClassCombo->currentData().toString());
-    t.supply = utf8(m_ui->supplyEdit->text());
-    t.supplyMin = utf8(m_ui->supplyMinEdit->text());
-    t.supplyMax = utf8(m_ui->supplyMaxEdit->text());
-    t.ledClass = utf8(m_ui->ledTypeCombo->currentData().toString());
-    t.forward = utf8(m_ui->forwardEdit->text());
-    t.forwardMin = utf8(m_ui->forwardMinEdit->text());
-    t.forwardMax = utf8(m_ui->forwardMaxEdit->text());
-    t.current = utf8(m_ui->currentEdit->text());
+    for (const Field &f : m_fields) {
+        std::string &text = t.*calc::circuitField(f.field).text;
+        if (auto *edit = qobject_cast<QLineEdit *>(f.widget))
+            text = utf8(edit->text());
+        else if (auto *combo = qobject_cast<QComboBox *>(f.widget))
+            // The classes by their engine name, the series by their own.
+            text = utf8(combo->currentData().isValid() ? combo->currentData().toString()
+                                                       : combo->currentText());
+    }
     // Either one is used: a total lets the engine choose the string length.
     if (m_ui->totalSpin->value() > 0)
         t.total = std::to_string(m_ui->totalSpin->value());
     else
         t.count = std::to_string(m_ui->perStringSpin->value());
-    t.series = utf8(m_ui->seriesCombo->currentText());
-    t.tolerance = utf8(m_ui->toleranceEdit->text());
-    t.maxCurrent = utf8(m_ui->maxCurrentEdit->text());
     return t;
 }
 
@@ -262,10 +233,10 @@ void CircuitPanel::recompute()
 
     // Every field that cannot be read at once; the circuit itself only once all are read.
     const calc::CircuitTexts texts = circuitTexts();
-    std::vector<calc::CircuitProblem> problems = calc::circuitProblems(texts);
-    if (problems.empty()) {
-        auto read = calc::readCircuitQuestion(texts);
-        auto solved = calc::solveCircuit(std::get<calc::CircuitQuestion>(read));
+    calc::CircuitReading reading = calc::readCircuit(texts);
+    std::vector<calc::CircuitProblem> &problems = reading.problems;
+    if (reading.question) {
+        auto solved = calc::solveCircuit(*reading.question);
         if (auto *s = std::get_if<calc::CircuitProblem>(&solved))
             problems.push_back(*s);
         else
@@ -364,11 +335,33 @@ std::vector<std::unique_ptr<QWidget>> CircuitPanel::paperDrawings() const
     return drawings;
 }
 
+// Kept under the field's key: "circuit/supplyMin", as files already written have them.
+QString CircuitPanel::settingsKey(calc::CircuitField field)
+{
+    return QStringLiteral("circuit/") + qstr(calc::circuitField(field).key);
+}
+
+// What a field holds before anything is kept: a 12-V supply and a red LED to start from, else
+// what the engine takes for an empty field.
+QVariant CircuitPanel::startValue(calc::CircuitField field)
+{
+    switch (field) {
+    case F::Supply:
+        return QStringLiteral("12");
+    case F::LedClass:
+        return qstr(calc::ledClassName(calc::LedClass::Red));
+    default:
+        break;
+    }
+    return qstr(calc::defaultText(field));
+}
+
 void CircuitPanel::restoreSettings(QSettings &settings)
 {
     m_restoring = true;
     for (const Field &f : m_fields) {
-        const QVariant value = settings.value(f.key, f.fallback);
+        const QVariant fallback = startValue(f.field);
+        const QVariant value = settings.value(settingsKey(f.field), fallback);
         if (auto *edit = qobject_cast<QLineEdit *>(f.widget)) {
             edit->setText(value.toString());
         } else if (auto *spin = qobject_cast<QSpinBox *>(f.widget)) {
@@ -380,7 +373,7 @@ void CircuitPanel::restoreSettings(QSettings &settings)
                 return byData >= 0 ? byData : combo->findText(v.toString());
             };
             const int index = find(value);
-            combo->setCurrentIndex(index >= 0 ? index : find(f.fallback));
+            combo->setCurrentIndex(index >= 0 ? index : find(fallback));
         }
     }
     m_count = m_ui->perStringSpin->value();
@@ -395,12 +388,14 @@ void CircuitPanel::saveSettings(QSettings &settings) const
 {
     for (const Field &f : m_fields) {
         if (auto *edit = qobject_cast<QLineEdit *>(f.widget))
-            settings.setValue(f.key, edit->text());
+            settings.setValue(settingsKey(f.field), edit->text());
         else if (auto *spin = qobject_cast<QSpinBox *>(f.widget))
-            settings.setValue(f.key, spin == m_ui->perStringSpin ? m_count : spin->value());
+            settings.setValue(settingsKey(f.field),
+                              spin == m_ui->perStringSpin ? m_count : spin->value());
         else if (auto *combo = qobject_cast<QComboBox *>(f.widget))
-            settings.setValue(f.key, combo->currentData().isValid() ? combo->currentData()
-                                                                    : combo->currentText());
+            settings.setValue(settingsKey(f.field), combo->currentData().isValid()
+                                                        ? combo->currentData()
+                                                        : combo->currentText());
     }
 }
 

@@ -49,16 +49,15 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    // One input: the engine's name for it, its control, what a screen reader calls it, where
-    // the settings keep it, and what it holds before anything is kept.
+    // One input: the engine's name for it, its control, and what a screen reader calls it.
     struct Field
     {
         calc::CircuitField field;
         QWidget *widget;
-        QString accessibleName;
-        QString key;
-        QVariant fallback;
+        QString accessibleName = {};
     };
+    static QString settingsKey(calc::CircuitField field);
+    static QVariant startValue(calc::CircuitField field);
     StringBlock *addBlock();
     void showStatus(const QStringList &lines);
     void showCount(const std::optional<calc::CircuitAnswer> &answer);

@@ -2,7 +2,6 @@
 #include "planner/stringblock.h"
 
 #include "calc/enginelimits.h"
-#include "calc/rings.h"
 #include "planner/display.h"
 #include "planner/resistorview.h"
 #include "planner/results.h"
@@ -111,8 +110,8 @@ void StringBlock::show(const calc::LedStringAnswer &answer, const calc::CircuitQ
                  .arg(qstr(report::ohmsText(answer.exactNanoOhms, report::Language::German)))))));
     using R = calc::Recommendation;
     m_recommended = answer.recommended == R::Below ? 0 : answer.recommended == R::Above ? 1 : -1;
-    showColumn(m_columns[0], answer.below, question, answer.recommended == R::Below, context);
-    showColumn(m_columns[1], answer.above, question, answer.recommended == R::Above, context);
+    showColumn(m_columns[0], answer.below, answer.recommended == R::Below, context);
+    showColumn(m_columns[1], answer.above, answer.recommended == R::Above, context);
     for (std::size_t i = 0; i < m_warnings.size(); ++i) {
         const bool shown = i < answer.warnings.size();
         m_warnings[i].line->setVisible(shown);
@@ -124,8 +123,7 @@ void StringBlock::show(const calc::LedStringAnswer &answer, const calc::CircuitQ
 }
 
 void StringBlock::showColumn(Column &c, const std::optional<calc::CircuitChoice> &choice,
-                             const calc::CircuitQuestion &question, bool recommended,
-                             const QString &context)
+                             bool recommended, const QString &context)
 {
     // Two lines either way, so that both columns start level.
     c.header->setText(c.title +
@@ -141,10 +139,7 @@ void StringBlock::showColumn(Column &c, const std::optional<calc::CircuitChoice>
         const report::ChoiceTexts t = report::choiceTexts(*choice, report::Language::German);
         values = {qstr(t.value), qstr(t.current),  qstr(t.currentRange),
                   qstr(t.power), qstr(t.powerMax), qstr(t.rating)};
-        // The rings of a part of the question's tolerance, which may differ from the series'.
-        bands = calc::ringsFor(
-            calc::bandsOf(question.series, choice->value), question.series != calc::ESeries::E6,
-            calc::toleranceRing(question.tolerance), calc::fiveRingTolerance(question.tolerance));
+        bands = choice->rings;
     }
     for (std::size_t i = 0; i < rowNames.size(); ++i)
         showResult(c.fields[i],

@@ -55,8 +55,7 @@ private:
         ResistorView *resistor = nullptr;
     };
     static void showColumn(Column &c, const std::optional<calc::CircuitChoice> &choice,
-                           const calc::CircuitQuestion &question, bool recommended,
-                           const QString &context);
+                           bool recommended, const QString &context);
 
     struct Warning
     {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "report/wording.h"
 
+#include "calc/circuitfields.h"
 #include "calc/decimalreader.h"
 #include "calc/enginelimits.h"
 #include "calc/numbertext.h"
@@ -26,20 +27,23 @@ static_assert(limits::spreadAbovePercent == 125 && limits::spreadBelowPercent ==
 
 std::string fieldName(CircuitField field)
 {
-    static constexpr std::array<std::string_view, 15> names = {
-        "SUPPLY",        "--supply-min",  "--supply-max",  "--led",          "FORWARD",
-        "--forward-min", "--forward-max", "--current",     "--count",        "--total",
-        "--series",      "--tolerance",   "--max-current", "--supply-class", "--sweep"};
-    return std::string(names[static_cast<std::size_t>(field)]);
+    return std::string(calc::optionName(field));
 }
 
 const std::string &fieldText(CircuitField field, const calc::CircuitTexts &texts)
 {
-    const std::array<const std::string *, 15> all = {
-        &texts.supply,     &texts.supplyMin,  &texts.supplyMax,  &texts.ledClass,    &texts.forward,
-        &texts.forwardMin, &texts.forwardMax, &texts.current,    &texts.count,       &texts.total,
-        &texts.series,     &texts.tolerance,  &texts.maxCurrent, &texts.supplyClass, &texts.sweep};
-    return *all[static_cast<std::size_t>(field)];
+    return texts.*calc::circuitField(field).text;
+}
+
+// "a, b or c".
+std::string orList(const std::vector<std::string_view> &words)
+{
+    std::string text;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        text += i == 0 ? "" : i + 1 == words.size() ? " or " : ", ";
+        text += words[i];
+    }
+    return text;
 }
 
 // The field as a message names it: its option and the text typed, quoted.
@@ -61,8 +65,8 @@ std::string rangeEnd(CircuitField field, const calc::CircuitTexts &texts)
             const std::int64_t value = field == CircuitField::SupplyMin   ? range.min
                                        : field == CircuitField::SupplyMax ? range.max
                                                                           : range.typical;
-            return "--supply-class " + texts.supplyClass + " (" + calc::decimalText(value, 9) +
-                   " V)";
+            return fieldName(CircuitField::SupplyClass) + " " + texts.supplyClass + " (" +
+                   calc::decimalText(value, 9) + " V)";
         }
         return quoted(CircuitField::Supply, texts);
     }
@@ -72,7 +76,8 @@ std::string rangeEnd(CircuitField field, const calc::CircuitTexts &texts)
             const std::int64_t value = field == CircuitField::ForwardMin   ? range.min
                                        : field == CircuitField::ForwardMax ? range.max
                                                                            : range.typical;
-            return "--led " + texts.ledClass + " (" + nanosText(value, Language::English) + " V)";
+            return fieldName(CircuitField::LedClass) + " " + texts.ledClass + " (" +
+                   nanosText(value, Language::English) + " V)";
         }
     }
     return quoted(CircuitField::Forward, texts);
@@ -82,17 +87,17 @@ std::string englishText(const calc::CircuitProblem &problem, const calc::Circuit
 {
     using Kind = calc::CircuitProblemKind;
     const CircuitField field = problem.field;
-    const bool voltage = field == CircuitField::Supply || field == CircuitField::SupplyMin ||
-                         field == CircuitField::SupplyMax || field == CircuitField::Forward ||
-                         field == CircuitField::ForwardMin || field == CircuitField::ForwardMax;
-    const bool current = field == CircuitField::Current || field == CircuitField::MaxCurrent;
-    const bool whole = field == CircuitField::Count || field == CircuitField::Total ||
-                       field == CircuitField::Sweep;
+    const calc::FieldKind fieldKind = calc::circuitField(field).kind;
+    const bool voltage = fieldKind == calc::FieldKind::Volts;
+    const bool current = fieldKind == calc::FieldKind::Milliamps;
+    const bool whole = fieldKind == calc::FieldKind::Whole;
     switch (problem.kind) {
     case Kind::Missing:
         return field == CircuitField::Forward
-                   ? "FORWARD is required unless --led names an LED class"
-                   : "SUPPLY is required unless --supply-class names a supply class";
+                   ? fieldName(field) + " is required unless " + fieldName(CircuitField::LedClass) +
+                         " names an LED class"
+                   : fieldName(field) + " is required unless " +
+                         fieldName(CircuitField::SupplyClass) + " names a supply class";
     case Kind::NotANumber:
         if (voltage)
             return quoted(field, texts) + " is not a number of volts (like 12, 4,5 or 4.5V)";
@@ -126,10 +131,9 @@ std::string englishText(const calc::CircuitProblem &problem, const calc::Circuit
         if (field == CircuitField::SupplyClass)
             return quoted(field, texts) + " is not a supply class (" + supplyClassList() + ")";
         return field == CircuitField::Series
-                   ? quoted(field, texts) +
-                         " is not a known series (E6, E12, E24, E48, E96 or E192)"
-                   : quoted(field, texts) +
-                         " is not an LED class (red, yellow, green, blue or white)";
+                   ? quoted(field, texts) + " is not a known series (" +
+                         seriesList(calc::coarsestCircuitSeries) + ")"
+                   : quoted(field, texts) + " is not an LED class (" + ledClassList() + ")";
     case Kind::MinAboveMax: {
         const CircuitField max =
             field == CircuitField::SupplyMin ? CircuitField::SupplyMax : CircuitField::ForwardMax;
@@ -143,7 +147,8 @@ std::string englishText(const calc::CircuitProblem &problem, const calc::Circuit
                rangeEnd(max, texts);
     }
     case Kind::CountAndTotal:
-        return "--total cannot be combined with --count: the string length is chosen for it";
+        return fieldName(CircuitField::Total) + " cannot be combined with " +
+               fieldName(CircuitField::Count) + ": the string length is chosen for it";
     case Kind::Negative:
         return quoted(field, texts) + " is below 0 V";
     case Kind::NoVoltageLeft:
@@ -161,10 +166,12 @@ std::string englishText(const calc::CircuitProblem &problem, const calc::Circuit
                ") leaves " + std::to_string(limits::stringHeadroomPercent) +
                " % of the lowest supply (" + volts(question.supply.min) + ") for the resistor";
     }
+    const std::string forward = fieldName(CircuitField::Forward);
     const std::string leds =
-        question.count == 1 ? "FORWARD" : std::to_string(question.count) + " x FORWARD";
+        question.count == 1 ? forward : std::to_string(question.count) + " x " + forward;
     return leds + " (" + volts(question.count * calc::Nanos{question.forward.typical}) +
-           ") leaves nothing of SUPPLY (" + volts(question.supply.typical) + ") for the resistor";
+           ") leaves nothing of " + fieldName(CircuitField::Supply) + " (" +
+           volts(question.supply.typical) + ") for the resistor";
 }
 
 std::string inQuotes(std::string_view text)
@@ -373,7 +380,7 @@ std::string highestTargetGerman()
 std::string seriesNameOf(const calc::CombineTexts &texts)
 {
     const auto series = calc::seriesByName(texts.series);
-    return std::string(calc::seriesName(series ? *series : calc::ESeries::E24));
+    return std::string(calc::seriesName(series ? *series : calc::defaultCombineSeries));
 }
 
 std::string englishText(const calc::CombineTextProblem &problem, const calc::CombineTexts &texts,
@@ -421,7 +428,7 @@ std::string englishText(const calc::CombineTextProblem &problem, const calc::Com
     case K::MinAboveMax:
         return "--min " + plainQuote(texts.lowest) + " is above --max " + plainQuote(texts.highest);
     case K::UnknownName:
-        return "--series " + typed + ": expected E1, E3, E6, E12, E24, E48, E96 or E192";
+        return "--series " + typed + ": expected " + seriesList(calc::ESeries::E1);
     case K::BothGiven:
         return problem.field == F::Stock ? "--series and --stock cannot both be given"
                                          : "--current and --voltage cannot both be given";
@@ -626,6 +633,139 @@ std::string germanText(calc::CombineProblem problem)
 }
 
 } // namespace
+
+CircuitFieldWords fieldWords(CircuitField field)
+{
+    const auto volts = [](std::string_view what, CircuitField from) {
+        return std::string(what) + " (default " + fieldName(from) + ")";
+    };
+    const auto forward = [](std::string_view what) {
+        return std::string(what) + " forward voltage of one LED (default " +
+               fieldName(CircuitField::Forward) + " or the class's)";
+    };
+    const auto percent = [](calc::ESeries series) {
+        return decimalText(calc::seriesTolerance(series), 9, Language::German);
+    };
+    switch (field) {
+    case CircuitField::Supply:
+        return {"Supply voltage in volts: 12, 4,5, 4.5 or 12V; may be left out with " +
+                    fieldName(CircuitField::SupplyClass),
+                "Versorgungsspannung"};
+    case CircuitField::SupplyMin:
+        return {volts("Lowest supply voltage", CircuitField::Supply), "Versorgungsspannung min"};
+    case CircuitField::SupplyMax:
+        return {volts("Highest supply voltage", CircuitField::Supply), "Versorgungsspannung max"};
+    case CircuitField::LedClass: {
+        std::vector<std::string> groups;
+        for (const auto &group : ledClassGroups())
+            groups.push_back(ledClassGroupText(group, Language::English));
+        std::string help;
+        for (const std::string &group : groups)
+            help += (help.empty() ? "" : ", ") + group;
+        return {help, "LED-Typ"};
+    }
+    case CircuitField::Forward:
+        return {"Forward voltage of one LED in volts; may be left out with " +
+                    fieldName(CircuitField::LedClass),
+                "Durchlassspannung"};
+    case CircuitField::ForwardMin:
+        return {forward("Lowest"), "Durchlassspannung min"};
+    case CircuitField::ForwardMax:
+        return {forward("Highest"), "Durchlassspannung max"};
+    case CircuitField::Current:
+        return {"LED current in mA, up to " + std::to_string(limits::highestCurrentMilliamps) +
+                    " (default " + calc::defaultText(field) + ")",
+                "Strom"};
+    case CircuitField::Count:
+        return {"LEDs in series, 1 to " + std::to_string(limits::highestCount) + " (default " +
+                    calc::defaultText(field) + ")",
+                "LEDs je Strang"};
+    case CircuitField::Total:
+        return {"LEDs to drive in all, split into strings (not with " +
+                    fieldName(CircuitField::Count) + ")",
+                "LEDs gesamt"};
+    case CircuitField::Series:
+        return {seriesList(calc::coarsestCircuitSeries) + " (default " + calc::defaultText(field) +
+                    ")",
+                "E-Reihe"};
+    case CircuitField::Tolerance:
+        return {"Resistor tolerance in % (default the series': " +
+                    std::string(calc::seriesName(calc::coarsestCircuitSeries)) + " " +
+                    percent(calc::coarsestCircuitSeries) + " ... " +
+                    std::string(calc::allSeries().back().name) + " " +
+                    percent(calc::allSeries().back().series) + ")",
+                "Toleranz"};
+    case CircuitField::MaxCurrent:
+        return {"The LED's absolute maximum current in mA", "H\u00F6chststrom"};
+    case CircuitField::SupplyClass: {
+        std::string classes;
+        for (const calc::SupplyClass supplyClass : calc::supplyClasses())
+            classes +=
+                (classes.empty() ? "" : ", ") + supplyClassText(supplyClass, Language::English);
+        return {"The supply's kind, giving its range as " + fieldName(CircuitField::LedClass) +
+                    " gives the forward voltage's: " + classes,
+                "Netzteil"};
+    }
+    case CircuitField::Sweep:
+        return {"Add the current at N supply voltages from the lowest to the highest (without a "
+                "range 80 % to 120 % of " +
+                    fieldName(CircuitField::Supply) + "), " +
+                    std::to_string(limits::fewestSweepPoints) + " to " +
+                    std::to_string(limits::highestSweepPoints),
+                "Messpunkte"};
+    }
+    return {};
+}
+
+std::string seriesList(calc::ESeries coarsest)
+{
+    std::vector<std::string_view> names;
+    for (const calc::SeriesInfo &info : calc::allSeries())
+        if (info.series >= coarsest)
+            names.push_back(info.name);
+    return orList(names);
+}
+
+std::string ledClassList()
+{
+    std::vector<std::string_view> names;
+    for (const calc::LedClass ledClass : calc::ledClasses())
+        names.push_back(calc::ledClassName(ledClass));
+    return orList(names);
+}
+
+std::vector<std::vector<calc::LedClass>> ledClassGroups()
+{
+    std::vector<std::vector<calc::LedClass>> groups;
+    for (const calc::LedClass ledClass : calc::ledClasses()) {
+        if (groups.empty() ||
+            calc::ledClassForward(groups.back().front()) != calc::ledClassForward(ledClass))
+            groups.emplace_back();
+        groups.back().push_back(ledClass);
+    }
+    return groups;
+}
+
+std::string ledClassGroupText(const std::vector<calc::LedClass> &group, Language language)
+{
+    const calc::VoltageRange range = calc::ledClassForward(group.front());
+    // One decimal at least, as the main window prints them: "3,0 V".
+    const auto shown = [](calc::Nanovolts volts) { return voltsText(volts, Language::German, 1); };
+    if (language == Language::German) {
+        static constexpr std::array<std::string_view, 5> germanNames = {"rot", "gelb", "gr\u00FCn",
+                                                                        "blau", "wei\u00DF"};
+        std::string names;
+        for (const calc::LedClass ledClass : group)
+            names += (names.empty() ? "" : "/") +
+                     std::string(germanNames[static_cast<std::size_t>(ledClass)]);
+        return names + ": " + shown(range.typical) + " V (" + shown(range.min) + "\u2013" +
+               shown(range.max) + " V)";
+    }
+    std::vector<std::string_view> names;
+    for (const calc::LedClass ledClass : group)
+        names.push_back(calc::ledClassName(ledClass));
+    return orList(names) + " (" + shown(range.min) + "-" + shown(range.max) + " V)";
+}
 
 std::string problemText(const calc::CircuitProblem &problem, const calc::CircuitTexts &texts,
                         Language language)

@@ -21,6 +21,31 @@ namespace report {
 std::string problemText(const calc::CircuitProblem &problem, const calc::CircuitTexts &texts,
                         Language language);
 
+// The words for one field of the circuit question (calc::circuitFields): ledcalc-cli's help for
+// its option, and the name the planner gives its input, which its status lines and screen
+// readers say.
+struct CircuitFieldWords
+{
+    std::string help;
+    std::string germanName;
+};
+CircuitFieldWords fieldWords(calc::CircuitField field);
+
+// The series from `coarsest` on as typed: "E6, E12, E24, E48, E96 or E192".
+std::string seriesList(calc::ESeries coarsest);
+
+// The LED classes as typed: "red, yellow, green, blue or white".
+std::string ledClassList();
+
+// The LED classes in groups of the same forward voltages, in the table's order: red; yellow and
+// green; blue and white.
+std::vector<std::vector<calc::LedClass>> ledClassGroups();
+
+// A group by its names and range: "yellow or green (1,9-2,5 V)" for --help (with the decimal
+// comma of the window's classes); German the planner's choice, "gelb/gr\u00FCn: 2,2 V
+// (1,9\u20132,5 V)".
+std::string ledClassGroupText(const std::vector<calc::LedClass> &group, Language language);
+
 // English: what was expected instead, one line without a full stop, the word quoted safely.
 // German: the same for the window, the word in \u201E\u2026\u201C and cut to 30 characters.
 std::string problemText(const calc::CodeProblem &problem, Language language);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The circuit engine: questions read from texts, worst case, advice, warnings and strings, the
 // exact quotients behind every shown number, and the writer's one-line messages.
+#include "calc/bands.h"
 #include "calc/circuit.h"
 #include "calc/decimalreader.h"
 #include "calc/enginelimits.h"
@@ -123,6 +124,8 @@ private slots:
     void refusedQuestion();
     void allProblems_data();
     void allProblems();
+    void choiceRings_data();
+    void choiceRings();
     void worstCase_data();
     void worstCase();
     void strings_data();
@@ -153,15 +156,15 @@ void TestCircuit::readQuestion_data()
                               << "supply 12 (12..12) forward 2.1 (2.1..2.1) class - count 1 "
                                  "current 20 E12 tolerance 10 total - max -";
     QTest::newRow("units and either separator")
-        << "supply=12V forward=2.1V current=15,5mA max=30mA"
+        << "supply=12V forward=2.1V current=15,5mA maxCurrent=30mA"
         << "supply 12 (12..12) forward 2.1 (2.1..2.1) class - count 1 current 15.5 E12 "
            "tolerance 10 total - max 30";
     QTest::newRow("class gives the forward range")
-        << "supply=12 led=red supplyMin=11 supplyMax=14,4"
+        << "supply=12 ledClass=red supplyMin=11 supplyMax=14,4"
         << "supply 12 (11..14.4) forward 1.9 (1.6..2.2) class red count 1 current 20 E12 "
            "tolerance 10 total - max -";
     QTest::newRow("typed forward replaces only the typical")
-        << "supply=24 led=White forward=3,2"
+        << "supply=24 ledClass=White forward=3,2"
         << "supply 24 (24..24) forward 3.2 (3..4) class white count 1 current 20 E12 "
            "tolerance 10 total - max -";
     QTest::newRow("own spread without a class")
@@ -186,7 +189,7 @@ void TestCircuit::readQuestion_data()
         << "supply=12 forward=2 tolerance=0%"
         << "supply 12 (12..12) forward 2 (2..2) class - count 1 current 20 E12 tolerance 0 "
            "total - max -";
-    QTest::newRow("total") << "supply=24 led=blue total=100000"
+    QTest::newRow("total") << "supply=24 ledClass=blue total=100000"
                            << "supply 24 (24..24) forward 3.5 (3..4) class blue count 1 current "
                               "20 E12 tolerance 10 total 100000 max -";
 }
@@ -220,7 +223,7 @@ void TestCircuit::refusedQuestion_data()
     QTest::newRow("forward-min zero")
         << "supply=12 forward=2 forwardMin=0" << problem(F::ForwardMin, K::OutOfRange);
     QTest::newRow("unknown class")
-        << "supply=12 led=purple" << problem(F::LedClass, K::UnknownName);
+        << "supply=12 ledClass=purple" << problem(F::LedClass, K::UnknownName);
     QTest::newRow("unknown series")
         << "supply=12 forward=2 series=E13" << problem(F::Series, K::UnknownName);
     QTest::newRow("a combination's series") // E3 values are E6 values: the circuit names E6
@@ -246,9 +249,9 @@ void TestCircuit::refusedQuestion_data()
     QTest::newRow("current over 10000")
         << "supply=12 forward=2 current=10000,001" << problem(F::Current, K::OutOfRange);
     QTest::newRow("max current zero")
-        << "supply=12 forward=2 max=0mA" << problem(F::MaxCurrent, K::OutOfRange);
+        << "supply=12 forward=2 maxCurrent=0mA" << problem(F::MaxCurrent, K::OutOfRange);
     QTest::newRow("max current a word")
-        << "supply=12 forward=2 max=viel" << problem(F::MaxCurrent, K::NotANumber);
+        << "supply=12 forward=2 maxCurrent=viel" << problem(F::MaxCurrent, K::NotANumber);
     QTest::newRow("tolerance 100 %")
         << "supply=12 forward=2 tolerance=100" << problem(F::Tolerance, K::OutOfRange);
     QTest::newRow("tolerance negative")
@@ -260,9 +263,9 @@ void TestCircuit::refusedQuestion_data()
     QTest::newRow("SUPPLY outside its range")
         << "supply=16 forward=2 supplyMin=11 supplyMax=14,4" << problem(F::Supply, K::OutsideRange);
     QTest::newRow("forward-min above the class's maximum")
-        << "supply=12 led=red forwardMin=2,3" << problem(F::ForwardMin, K::MinAboveMax);
+        << "supply=12 ledClass=red forwardMin=2,3" << problem(F::ForwardMin, K::MinAboveMax);
     QTest::newRow("typed forward outside the class")
-        << "supply=12 led=red forward=3" << problem(F::Forward, K::OutsideRange);
+        << "supply=12 ledClass=red forward=3" << problem(F::Forward, K::OutsideRange);
     QTest::newRow("negative supply") << "supply=-5 forward=2" << problem(F::Supply, K::Negative);
 }
 
@@ -310,8 +313,8 @@ void TestCircuit::allProblems_data()
 
     QTest::newRow("a good question") << "supply=12 forward=2" << QStringList{};
     QTest::newRow("nine bad fields")
-        << "supply=x supplyMin=y supplyMax=z led=purple forward=q current=0 series=E13 "
-           "tolerance=100 max=viel"
+        << "supply=x supplyMin=y supplyMax=z ledClass=purple forward=q current=0 series=E13 "
+           "tolerance=100 maxCurrent=viel"
         << QStringList{problem(F::Supply, K::NotANumber),    problem(F::SupplyMin, K::NotANumber),
                        problem(F::SupplyMax, K::NotANumber), problem(F::LedClass, K::UnknownName),
                        problem(F::Forward, K::NotANumber),   problem(F::Current, K::OutOfRange),
@@ -340,6 +343,63 @@ void TestCircuit::allProblems()
     for (const CircuitProblem &p : calc::circuitProblems(circuitTexts(options)))
         found << problem(p.field, p.kind);
     QCOMPARE(found, expected);
+
+    // The one read the planner makes per keystroke says the same, and has the question exactly
+    // when nothing is wrong.
+    const calc::CircuitReading reading = calc::readCircuit(circuitTexts(options));
+    QVERIFY(reading.problems == calc::circuitProblems(circuitTexts(options)));
+    QCOMPARE(reading.question.has_value(), expected.isEmpty());
+    if (reading.question) {
+        const auto read = calc::readCircuitQuestion(circuitTexts(options));
+        QCOMPARE(reading.question->supply, std::get<calc::CircuitQuestion>(read).supply);
+        QCOMPARE(reading.question->tolerance, std::get<calc::CircuitQuestion>(read).tolerance);
+    }
+}
+
+void TestCircuit::choiceRings_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("below");
+    QTest::addColumn<QString>("above");
+
+    // 12 V, 2 V, 20 mA: R = 500 ohms.
+    QTest::newRow("E12, its 10 %") << "supply=12 forward=2"
+                                   << "yellow violet brown silver"
+                                   << "green blue brown silver";
+    QTest::newRow("20 %: no tolerance ring") << "supply=12 forward=2 series=E6"
+                                             << "yellow violet brown"
+                                             << "blue grey brown";
+    QTest::newRow("typed 1 %: five rings") << "supply=12 forward=2 tolerance=1"
+                                           << "yellow violet black black brown"
+                                           << "green blue black black brown";
+    QTest::newRow("E96 at a typed 5 %: three digits still") << "supply=12 forward=2 series=E96 "
+                                                               "tolerance=5"
+                                                            << "yellow white white black gold"
+                                                            << "green brown brown black gold";
+    // 1 kohm exactly; at 5 % two digits hold it, as on the code cards.
+    QTest::newRow("E48 at a typed 5 %: two digits where they hold the value")
+        << "supply=22 forward=2 series=E48 tolerance=5"
+        << "brown black red gold"
+        << "brown black red gold";
+}
+
+void TestCircuit::choiceRings()
+{
+    QFETCH(QString, options);
+    QFETCH(QString, below);
+    QFETCH(QString, above);
+
+    const auto words = [](const std::optional<calc::CircuitChoice> &choice) {
+        QStringList names;
+        for (const calc::Band band : choice->rings)
+            names << QString::fromUtf8(calc::englishBandName(band));
+        return names.join(' ');
+    };
+    const auto answer =
+        calc::solveCircuit(question(options)); // question(): a table's typo stops the test
+    const calc::LedStringAnswer &first = std::get<calc::CircuitAnswer>(answer).strings.front();
+    QCOMPARE(words(first.below), below);
+    QCOMPARE(words(first.above), above);
 }
 
 void TestCircuit::worstCase_data()
@@ -354,22 +414,22 @@ void TestCircuit::worstCase_data()
     // 12 V car supply at 11-14,4 V, red LED (1,6-2,2 V) at 20 mA, E12 at 10 %: R = 505 ohms.
     // 560 ohms: 10,1 V / 560 = 505/28 mA; (11 - 2,2) / (560 * 1,1) = 100/7 mA;
     // (14,4 - 1,6) / (560 * 0,9) = 1600/63 mA, 12,8^2 / 504 = 512/1575 W, rated 1 W.
-    const QString car = "supply=12 supplyMin=11 supplyMax=14,4 led=red";
+    const QString car = "supply=12 supplyMin=11 supplyMax=14,4 ledClass=red";
     const Expected car560{505.0 / 28, 100.0 / 7, 1600.0 / 63, 512.0 / 1575, 1};
     QTest::newRow("car, red LED") << car << "470 560"
                                   << "above" << car560 << "above"
                                   << "spread";
     // 470 ohms at its lowest: 12,8 V / 423 ohms = 12800/423 mA, 30,26 mA.
     QTest::newRow("maximum 31 mA takes the lower value")
-        << car + " max=31"
+        << car + " maxCurrent=31"
         << "470 560"
         << "below" << Expected{1010.0 / 47, 8800.0 / 517, 12800.0 / 423, 163.84 / 423, 1} << "below"
         << "spread";
-    QTest::newRow("maximum 26 mA only the higher") << car + " max=26"
+    QTest::newRow("maximum 26 mA only the higher") << car + " maxCurrent=26"
                                                    << "470 560"
                                                    << "above" << car560 << "above"
                                                    << "spread";
-    QTest::newRow("maximum 25 mA neither") << car + " max=25"
+    QTest::newRow("maximum 25 mA neither") << car + " maxCurrent=25"
                                            << "470 560"
                                            << "above" << car560 << "none"
                                            << "spread over-max";
@@ -446,23 +506,23 @@ void TestCircuit::strings_data()
     // 560 ohms: 5 x 125/7 mA and 5 x 100/560 W; the LEDs 20 x 3,5 V x 125/7 mA = 1,25 W, the
     // supply 24 V x 625/7 mA = 15/7 W.
     QTest::newRow("20 white LEDs on 24 V")
-        << "supply=24 led=white total=20"
+        << "supply=24 ledClass=white total=20"
         << "5x4" << 625.0 / 7 << 25.0 / 28 << 1.25 << 15.0 / 7 << false;
     // Red on 12 V: 4 x 2,2 <= 9,6; 7 LEDs make one string of 4 (220 ohms exactly, 20 mA,
     // 0,088 W) and one of 3 (6,3 V on 330 ohms: 210/11 mA, 39,69/330 W). The LEDs:
     // 7,6 V x 20 mA + 5,7 V x 210/11 mA.
-    QTest::newRow("two lengths") << "supply=12 led=red total=7"
+    QTest::newRow("two lengths") << "supply=12 ledClass=red total=7"
                                  << "1x4 1x3" << 430.0 / 11 << 2291.0 / 11000 << 2869.0 / 11000
                                  << 5160.0 / 11000 << false;
     QTest::newRow("fewer LEDs than a string takes")
-        << "supply=24 led=white total=2"
+        << "supply=24 ledClass=white total=2"
         << "1x2" << 17.0 << 0.289 << 0.119 << 0.408 << false;
     // 2 x 4 V <= 80 % of 10 V: 17 V on 1 kOhm in two strings, 20,5 V on 1,2 kOhm in one.
     QTest::newRow("the lowest supply decides")
-        << "supply=24 supplyMin=10 led=white total=5"
+        << "supply=24 supplyMin=10 ledClass=white total=5"
         << "2x2 1x1" << 613.0 / 12 << 1113.85 / 1200 << 357.35 / 1200 << 1471.2 / 1200 << false;
     // 25000 strings as the first row: 446 A and 10,7 kW, beyond any hobby supply.
-    QTest::newRow("100000 LEDs") << "supply=24 led=white total=100000"
+    QTest::newRow("100000 LEDs") << "supply=24 ledClass=white total=100000"
                                  << "25000x4" << 3125000.0 / 7 << 31250.0 / 7 << 6250.0
                                  << 75000.0 / 7 << true;
     // 2 V on 100 ohms: 20 mA a string; 500 strings draw 10 A exactly, 501 more.
@@ -473,7 +533,7 @@ void TestCircuit::strings_data()
         << "supply=10 forward=2 total=2004"
         << "501x4" << 10020.0 << 20.04 << 80.16 << 100.2 << true;
     QTest::newRow("no value recommended for a length, no totals")
-        << "supply=24 led=white total=20 max=21"
+        << "supply=24 ledClass=white total=20 maxCurrent=21"
         << "5x4" << 0.0 << 0.0 << 0.0 << 0.0 << false;
 }
 
@@ -525,10 +585,10 @@ void TestCircuit::refusedAnswer_data()
         << problem(CircuitField::Forward, CircuitProblemKind::NoVoltageLeft);
     // One white LED at 4 V is more than 80 % of 4,9 V.
     QTest::newRow("no string fits")
-        << "supply=4,9 led=white total=3"
+        << "supply=4,9 ledClass=white total=3"
         << problem(CircuitField::Total, CircuitProblemKind::NoStringFits);
     QTest::newRow("the lowest supply leaves no string")
-        << "supply=12 supplyMin=3 led=white total=3"
+        << "supply=12 supplyMin=3 ledClass=white total=3"
         << problem(CircuitField::Total, CircuitProblemKind::NoStringFits);
 }
 
@@ -727,32 +787,32 @@ void TestCircuit::totalsText_data()
 
     // 5 strings of 4 white LEDs at 125/7\u00a0mA: 625/7\u00a0mA, 15/7\u00a0W from the supply,
     // 1,25\u00a0W in the LEDs and 25/28\u00a0W in the resistors.
-    QTest::newRow("20 white LEDs") << "supply=24 led=white total=20" << true
+    QTest::newRow("20 white LEDs") << "supply=24 ledClass=white total=20" << true
                                    << "Alle Str\u00e4nge zusammen: 89,29\u00a0mA; das Netzteil "
                                       "liefert 2,143\u00a0W, davon 1,25\u00a0W an "
                                       "die LEDs und 892,9\u00a0mW an die Widerst\u00e4nde.";
     QTest::newRow("20 white LEDs, English")
-        << "supply=24 led=white total=20" << false
+        << "supply=24 ledClass=white total=20" << false
         << "All strings together: 89.29\u00a0mA; the supply delivers 2.143\u00a0W, 1.25\u00a0W of "
            "it to the LEDs "
            "and 892.9\u00a0mW to the resistors.";
     QTest::newRow("100000 white LEDs")
-        << "supply=24 led=white total=100000" << true
+        << "supply=24 ledClass=white total=100000" << true
         << "Alle Str\u00e4nge zusammen: 446,4\u00a0A; das Netzteil liefert 10,71\u00a0kW, davon "
            "6,25\u00a0kW an "
            "die LEDs und 4,464\u00a0kW an die Widerst\u00e4nde.\nAchtung: mehr Strom, als ein "
            "Bastelnetzteil liefert (bis 10\u00a0A).";
     QTest::newRow("100000 white LEDs, English")
-        << "supply=24 led=white total=100000" << false
+        << "supply=24 ledClass=white total=100000" << false
         << "All strings together: 446.4\u00a0A; the supply delivers 10.71\u00a0kW, 6.25\u00a0kW of "
            "it to the "
            "LEDs and 4.464\u00a0kW to the resistors.\nWarning: more current than a hobby supply "
            "delivers (up to 10\u00a0A).";
     QTest::newRow("no value for a length")
-        << "supply=24 led=white total=20 max=21" << true
+        << "supply=24 ledClass=white total=20 maxCurrent=21" << true
         << "Alle Str\u00e4nge zusammen: \u2013 (nicht f\u00fcr jede L\u00e4nge ein Wert "
            "empfohlen)";
-    QTest::newRow("no total") << "supply=24 led=white" << true << "";
+    QTest::newRow("no total") << "supply=24 ledClass=white" << true << "";
 }
 
 void TestCircuit::totalsText()
@@ -770,10 +830,11 @@ void TestCircuit::reportsMatchSchema_data()
 {
     QTest::addColumn<QString>("options");
 
-    QTest::newRow("one string") << "supply=12 supplyMin=11 supplyMax=14,4 led=red max=25";
-    QTest::newRow("strings") << "supply=12 led=red total=7";
-    QTest::newRow("strings without totals") << "supply=24 led=white total=20 max=21";
-    QTest::newRow("strings beyond a hobby supply") << "supply=24 led=white total=100000";
+    QTest::newRow("one string")
+        << "supply=12 supplyMin=11 supplyMax=14,4 ledClass=red maxCurrent=25";
+    QTest::newRow("strings") << "supply=12 ledClass=red total=7";
+    QTest::newRow("strings without totals") << "supply=24 ledClass=white total=20 maxCurrent=21";
+    QTest::newRow("strings beyond a hobby supply") << "supply=24 ledClass=white total=100000";
     QTest::newRow("nothing below") << "supply=0,001 forward=0,0001 current=10000 series=E6";
     QTest::newRow("dark and power") << "supply=240 supplyMin=1 forward=2 current=100";
 }

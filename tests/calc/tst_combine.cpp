@@ -6,6 +6,8 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <map>
 #include <numeric>
 #include <set>
@@ -209,6 +211,7 @@ private slots:
     void ratingAtItsEdge_data();
     void ratingAtItsEdge();
     void stopsEarly();
+    void timeLimitCoversTables();
     void refused_data();
     void refused();
     void seriesValues_data();
@@ -426,6 +429,41 @@ void TestCombine::stopsEarly()
     QVERIFY(!answer.complete);
     // The single values come before any check: the best found so far is there.
     QCOMPARE(textOf(answer.answers.front().network), QString("4320"));
+}
+
+namespace {
+
+// The processor time this thread has used, as the time limit counts it.
+double processorSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+} // namespace
+
+void TestCombine::timeLimitCoversTables()
+{
+    // Near the lowest value of a wide range the tables of pairs are most of the work: a limit of
+    // an eighth of the whole run runs out while they are built, and must end the search there.
+    // Measured against the same machine's whole run, so its speed does not matter.
+    CombineQuestion question;
+    question.target = ExactValue{12345, -4};
+    question.values = calc::seriesValues(calc::ESeries::E192, ExactValue{1, 0}, ExactValue{10, 9});
+    question.maxParts = 4;
+    question.timeLimit = std::chrono::seconds(60);
+    double start = processorSeconds();
+    QVERIFY(answerOf(question).complete);
+    const double whole = processorSeconds() - start;
+
+    question.timeLimit = std::chrono::nanoseconds(static_cast<std::int64_t>(whole / 8 * 1e9));
+    start = processorSeconds();
+    const CombineAnswer answer = answerOf(question);
+    const double limited = processorSeconds() - start;
+    QVERIFY(!answer.complete);
+    QVERIFY2(limited < whole / 4, qPrintable(QString("%1 s of %2 s").arg(limited).arg(whole)));
+    QCOMPARE(answer.notReached.back(), 4);
 }
 
 void TestCombine::refused_data()

@@ -156,21 +156,21 @@ void TestSupply::questionFromClass_data()
 
     using F = CircuitField;
     using K = CircuitProblemKind;
-    QTest::newRow("class alone") << "class=car-12v led=red"
+    QTest::newRow("class alone") << "supplyClass=car-12v ledClass=red"
                                  << "12 (11.5..14.7) car-12v";
     // As a typed forward voltage with --led: the typical value only, within the class's range.
-    QTest::newRow("typed within") << "class=car-12v supply=13,8 led=red"
+    QTest::newRow("typed within") << "supplyClass=car-12v supply=13,8 ledClass=red"
                                   << "13.8 (11.5..14.7) car-12v";
     QTest::newRow("typed outside")
-        << "class=car-12v supply=15 led=red" << problem(F::Supply, K::OutsideRange);
-    QTest::newRow("typed end") << "class=usb supplyMax=5,5 forward=2"
+        << "supplyClass=car-12v supply=15 ledClass=red" << problem(F::Supply, K::OutsideRange);
+    QTest::newRow("typed end") << "supplyClass=usb supplyMax=5,5 forward=2"
                                << "5 (4.75..5.5) usb";
-    QTest::newRow("upper case") << "class=LI-ION forward=2"
+    QTest::newRow("upper case") << "supplyClass=LI-ION forward=2"
                                 << "3.7 (3..4.2) li-ion";
     QTest::newRow("typed only") << "supply=12 forward=2"
                                 << "12 (12..12) typed";
     QTest::newRow("unknown class")
-        << "class=usb3 forward=2" << problem(F::SupplyClass, K::UnknownName);
+        << "supplyClass=usb3 forward=2" << problem(F::SupplyClass, K::UnknownName);
     QTest::newRow("neither") << "forward=2" << problem(F::Supply, K::Missing);
 }
 
@@ -209,15 +209,15 @@ void TestSupply::sweepPoints_data()
     // The class's range and the LED class's: a Li-ion cell, 3 to 4,2 V, a red LED 1,9 V
     // (1,6-2,2 V), 90 ohms between 82 and 100. At 3,4 V: nominal (3,4 - 1,9) / R, lowest
     // (3,4 - 2,2) / 1,1 R, highest (3,4 - 1,6) / 0,9 R.
-    QTest::newRow("class") << "class=li-ion led=red sweep=4" << 1 << 3.4
+    QTest::newRow("class") << "supplyClass=li-ion ledClass=red sweep=4" << 1 << 3.4
                            << Currents{1500.0 / 82, 12000.0 / 902, 18000.0 / 738}
                            << Currents{15.0, 12000.0 / 1100, 20.0};
     // Where the supply does not reach the LEDs, nothing flows; at the lowest forward voltage
     // it may already.
     QTest::newRow("dark") << "supply=3 supplyMin=1 forward=2 sweep=3" << 1 << 2.0
                           << Currents{0, 0, 0} << Currents{0, 0, 0};
-    QTest::newRow("dim") << "class=2aa led=red sweep=2" << 0 << 1.8 << Currents{0, 0, 2000.0 / 423}
-                         << Currents{0, 0, 2000.0 / 504};
+    QTest::newRow("dim") << "supplyClass=2aa ledClass=red sweep=2" << 0 << 1.8
+                         << Currents{0, 0, 2000.0 / 423} << Currents{0, 0, 2000.0 / 504};
 }
 
 void TestSupply::sweepPoints()
@@ -277,7 +277,7 @@ void TestSupply::sweepCount()
 // With a total each length has its own sweep, over its own LEDs and resistor.
 void TestSupply::sweepOfEachLength()
 {
-    const calc::CircuitAnswer answer = solved("supply=12 supplyMin=9 led=red total=7 sweep=3");
+    const calc::CircuitAnswer answer = solved("supply=12 supplyMin=9 ledClass=red total=7 sweep=3");
     QCOMPARE(answer.strings.size(), std::size_t(2));
     const calc::LedStringAnswer &longer = answer.strings[0];
     const calc::LedStringAnswer &shorter = answer.strings[1];
@@ -297,16 +297,16 @@ void TestSupply::sweepOfEachLength()
 void TestSupply::sweepInTheWrittenForms()
 {
     for (const QString options :
-         {"class=car-12v led=red count=3 sweep=3", "supply=12 forward=2 sweep=1000",
-          "class=li-ion led=red total=7 max=25 sweep=2",
+         {"supplyClass=car-12v ledClass=red count=3 sweep=3", "supply=12 forward=2 sweep=1000",
+          "supplyClass=li-ion ledClass=red total=7 maxCurrent=25 sweep=2",
           "supply=2 supplyMin=-1 forward=1,9 sweep=2", "supply=12 forward=2"}) {
         const std::string json = report::jsonReport(solved(options));
         const QString errors = schemacheck::errors(LEDCALC_SCHEMA_DIR "/answer.schema.json",
                                                    QByteArray::fromStdString(json));
         QVERIFY2(errors.isEmpty(), qPrintable(errors + "\n" + options));
     }
-    const auto json =
-        nlohmann::json::parse(report::jsonReport(solved("class=car-12v led=red count=3 sweep=3")));
+    const auto json = nlohmann::json::parse(
+        report::jsonReport(solved("supplyClass=car-12v ledClass=red count=3 sweep=3")));
     QCOMPARE(json.at("supply_class"), "car-12v");
     QCOMPARE(json.at("sweep").size(), std::size_t(3));
     QCOMPARE(json.at("sweep")[1].at("supply_V").get<double>(), 13.1);
@@ -315,7 +315,7 @@ void TestSupply::sweepInTheWrittenForms()
     QVERIFY(typed.at("supply_class").is_null());
     QVERIFY(!typed.contains("sweep"));
     const auto strings = nlohmann::json::parse(
-        report::jsonReport(solved("supply=12 supplyMin=9 led=red total=7 sweep=3")));
+        report::jsonReport(solved("supply=12 supplyMin=9 ledClass=red total=7 sweep=3")));
     QVERIFY(!strings.contains("sweep"));
     QCOMPARE(strings.at("strings")[1].at("sweep").size(), std::size_t(3));
 

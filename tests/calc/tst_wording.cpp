@@ -56,6 +56,7 @@ class TestWording : public QObject
     Q_OBJECT
 
 private slots:
+    void ledClassGroups();
     void circuitProblems_data();
     void circuitProblems();
     void codeProblems_data();
@@ -532,6 +533,27 @@ void TestWording::combineEveryProblem()
 }
 
 QTEST_APPLESS_MAIN(TestWording)
+// The classes as the planner's choice and ledClass's --help list them: grouped by their range.
+void TestWording::ledClassGroups()
+{
+    QStringList german;
+    QStringList english;
+    for (const auto &group : report::ledClassGroups()) {
+        german << QString::fromStdString(
+            report::ledClassGroupText(group, report::Language::German));
+        english << QString::fromStdString(
+            report::ledClassGroupText(group, report::Language::English));
+    }
+    QCOMPARE(german,
+             (QStringList{"rot: 1,9 V (1,6\u20132,2 V)", "gelb/gr\u00FCn: 2,2 V (1,9\u20132,5 V)",
+                          "blau/wei\u00DF: 3,5 V (3,0\u20134,0 V)"}));
+    QCOMPARE(english, (QStringList{"red (1,6-2,2 V)", "yellow or green (1,9-2,5 V)",
+                                   "blue or white (3,0-4,0 V)"}));
+    QCOMPARE(
+        report::fieldWords(calc::CircuitField::LedClass).help,
+        std::string("red (1,6-2,2 V), yellow or green (1,9-2,5 V), blue or white (3,0-4,0 V)"));
+}
+
 #include "tst_wording.moc"
 
 // The one formatter of figures: prefixes from m to T, rounding that carries into the next

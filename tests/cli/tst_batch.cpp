@@ -18,7 +18,7 @@ QStringList outcome(const batch::Options &options, const std::optional<batch::Li
         return {"problem", QString::number(int(std::get<calc::CircuitProblem>(*fault).field))};
     }
     QStringList texts;
-    for (const batch::QuestionOption &option : batch::questionOptions)
+    for (const calc::CircuitFieldInfo &option : calc::circuitFields)
         texts << QString::fromStdString(options.texts.*option.text);
     texts << (options.json ? "json" : "");
     return texts;
