@@ -9,7 +9,7 @@
 #include "planner/currentplot.h"
 #include "planner/display.h"
 #include "planner/fieldmark.h"
-#include "planner/narrowstack.h"
+#include "planner/panellayout.h"
 #include "planner/results.h"
 #include "planner/stringblock.h"
 #include "report/report.h"
@@ -25,7 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace planner {
@@ -91,40 +90,29 @@ CircuitPanel::CircuitPanel(QWidget *parent)
                                ? std::max(numberWidth, w->sizeHint().width())
                                : numberWidth);
     m_ui->inputsBox->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-    // On a short screen the inputs scroll rather than push the buttons off; they never get
-    // narrower than they need.
-    m_ui->inputsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int inputsWidth =
-        m_ui->inputsWidget->sizeHint().width() +
-        style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_ui->inputsScroll);
-    m_ui->inputsScroll->setMinimumWidth(inputsWidth);
-    m_ui->inputsScroll->setMaximumWidth(inputsWidth);
     m_ui->circuitScroll->setAccessibleName(QStringLiteral("Ergebnisse"));
     // Each result is a Tab stop of its own; the area around them is none.
     m_ui->circuitScroll->setFocusPolicy(Qt::NoFocus);
     setFocusProxy(m_ui->supplyClassCombo);
 
-    auto *results = new QVBoxLayout(m_ui->circuitResults);
-    // The problems and the note on an old answer keep their room, so that nothing below them
-    // jumps while one types.
-    m_statusLine = iconLine(m_ui->circuitResults, &m_status);
-    m_statusLine->setMinimumHeight(2 * fontMetrics().lineSpacing());
-    results->addWidget(m_statusLine);
-    results->addWidget(addBlock()); // a second one when needed
+    // A problem shows above the results only while there is one; the inputs beside it stay
+    // where they are.
+    m_statusLine = iconLine(m_ui->resultsPane, &m_status);
+    m_ui->resultsColumn->insertWidget(0, m_statusLine);
+    QVBoxLayout *results = m_ui->resultsLayout;
+    results->insertWidget(0, addBlock()); // a second one when needed
     m_totals = resultLabel(m_ui->circuitResults);
     // Its sentence grows with the figures; wrapped, it never widens the results past the window.
     m_totals->setWordWrap(true);
-    results->addWidget(m_totals);
-    results->addStretch();
+    results->insertWidget(1, m_totals);
+    // The circuit and the current over the supply take the room the figures leave.
+    results->setStretchFactor(m_ui->drawingsRow, 1);
+    m_plot = new CurrentPlot(m_ui->circuitResults);
+    m_ui->drawingsRow->addWidget(m_plot, 1);
     showStatus({});
-    // Narrow (800 px, 200 %), the results go under the inputs rather than lose a column.
-    stackWhenNarrow(m_ui->circuitLayout, m_ui->circuitScroll);
+    splitWhenRoom(m_ui->circuitSplitter, m_ui->inputsScroll, m_ui->circuitScroll);
     widgetkit::keepGreyedReadable(m_ui->circuitResults);
     widgetkit::keepGreyedReadable(m_ui->circuitView);
-    // The current over the supply, under the circuit: it scrolls with the inputs and is no
-    // wider than they are.
-    m_plot = new CurrentPlot(m_ui->inputsWidget);
-    m_ui->leftColumn->addWidget(m_plot);
     widgetkit::keepGreyedReadable(m_plot);
 
     // The classes decide the forward and the supply voltages; a typed one makes the LED or the
@@ -156,6 +144,7 @@ CircuitPanel::CircuitPanel(QWidget *parent)
         recompute();
     });
     connect(m_ui->totalSpin, &QSpinBox::valueChanged, this, &CircuitPanel::recompute);
+    scrollPastUnfocused(this);
 }
 
 bool CircuitPanel::event(QEvent *event)
@@ -171,9 +160,7 @@ bool CircuitPanel::event(QEvent *event)
 // The status line: every problem, one a line, and a note when the answer below is an old one.
 void CircuitPanel::showStatus(const QStringList &lines)
 {
-    for (QLabel *icon : m_statusLine->findChildren<QLabel *>())
-        if (icon != m_status)
-            icon->setVisible(!lines.isEmpty());
+    m_statusLine->setVisible(!lines.isEmpty());
     showResult(m_status, QStringLiteral("Hinweis"), lines.join(QLatin1Char('\n')));
 }
 
@@ -294,10 +281,8 @@ void CircuitPanel::recompute()
 
     const calc::CircuitAnswer &answer = *m_answer;
     const bool split = answer.question.total.has_value();
-    while (m_blocks.size() < answer.strings.size()) {
-        auto *layout = static_cast<QVBoxLayout *>(m_ui->circuitResults->layout());
-        layout->insertWidget(layout->indexOf(m_totals), addBlock());
-    }
+    while (m_blocks.size() < answer.strings.size())
+        m_ui->resultsLayout->insertWidget(m_ui->resultsLayout->indexOf(m_totals), addBlock());
     for (std::size_t i = 0; i < m_blocks.size(); ++i) {
         m_blocks[i]->setVisible(i < answer.strings.size());
         if (i >= answer.strings.size())

@@ -6,6 +6,7 @@
 #include "planner/bandpicker.h"
 #include "planner/display.h"
 #include "planner/fieldmark.h"
+#include "planner/panellayout.h"
 #include "planner/resistorview.h"
 #include "planner/results.h"
 #include "report/codereport.h"
@@ -67,8 +68,6 @@ CodesPanel::CodesPanel(QWidget *parent) : Panel(parent), m_ui(std::make_unique<U
     layout->addStretch();
     new QVBoxLayout(m_readings);
     m_ui->codeProblemLabel->setTextFormat(Qt::PlainText);
-    // The problem keeps its room, so that nothing below it jumps while one types.
-    m_ui->codeProblemLabel->setMinimumHeight(2 * fontMetrics().lineSpacing());
     showResult(m_ui->codeProblemLabel, QStringLiteral("Hinweis zum Code"), QString());
     widgetkit::keepGreyedReadable(m_ui->readingsWidget);
     widgetkit::keepGreyedReadable(m_ui->codeResistor);
@@ -78,6 +77,7 @@ CodesPanel::CodesPanel(QWidget *parent) : Panel(parent), m_ui(std::make_unique<U
     // Never sideways: the window keeps the width the fields and readings need.
     m_ui->readingsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusProxy(m_ui->codeEdit);
+    splitWhenRoom(m_ui->codesSplitter, m_ui->codesInputsScroll, m_ui->readingsScroll);
 
     connect(m_ui->codeEdit, &QLineEdit::textChanged, this, &CodesPanel::recompute);
     connect(m_ui->ringCountCombo, &QComboBox::currentIndexChanged, this,
@@ -91,6 +91,7 @@ CodesPanel::CodesPanel(QWidget *parent) : Panel(parent), m_ui(std::make_unique<U
         if (std::any_of(rings.begin(), rings.end(), [](BandPicker *p) { return p->band(); }))
             ringChosen();
     });
+    scrollPastUnfocused(this);
 }
 
 CodesPanel::~CodesPanel() = default;

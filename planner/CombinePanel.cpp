@@ -6,8 +6,8 @@
 #include "planner/bandpicker.h"
 #include "planner/display.h"
 #include "planner/fieldmark.h"
-#include "planner/narrowstack.h"
 #include "planner/networkview.h"
+#include "planner/panellayout.h"
 #include "planner/results.h"
 #include "report/combinereport.h"
 #include "report/report.h"
@@ -24,7 +24,6 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QSettings>
-#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -105,20 +104,12 @@ CombinePanel::CombinePanel(QWidget *parent)
         w->setMaximumWidth(columnWidth);
     m_ui->stockEdit->setMaximumHeight(fontMetrics().lineSpacing() * 6 + 12);
     m_ui->combineInputsBox->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-    // On a short screen (200 %) the inputs scroll rather than push the window past it; they
-    // never get narrower than they need.
-    QScrollArea *inputs = m_ui->combineInputsScroll;
-    inputs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The layouts still hold the fields' widths from before they were capped above.
     m_ui->rangeRow->invalidate();
     m_ui->combineInputsGrid->invalidate();
-    const int inputsWidth = m_ui->combineInputsBox->sizeHint().width() +
-                            style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, inputs);
-    inputs->setMinimumWidth(inputsWidth);
-    inputs->setMaximumWidth(inputsWidth);
 
-    // The problem and the search's note stand above the networks, outside the scrolling, in
-    // room kept for them: nothing jumps when they come and go. Each is named by what it says.
+    // The problem and the search's note stand above the networks, outside the scrolling, and
+    // take room only while they say something. Each is named by what it says.
     auto *messages = new QWidget(this);
     messages->setObjectName(QStringLiteral("combineMessages"));
     auto *messageLines = new QVBoxLayout(messages);
@@ -132,18 +123,12 @@ CombinePanel::CombinePanel(QWidget *parent)
     m_note->setAccessibleName(QStringLiteral("Suche"));
     m_note->setWordWrap(true);
     messageLines->addWidget(m_note);
-    messageLines->addStretch();
-    messages->setMinimumHeight(2 * fontMetrics().lineSpacing() + 4);
     showResult(m_note, QString(), QString());
-    auto *resultsColumn = new QVBoxLayout;
-    m_ui->combineLayout->removeWidget(m_ui->resultsScroll);
-    resultsColumn->addWidget(messages);
-    resultsColumn->addWidget(m_ui->resultsScroll, 1);
-    m_ui->combineLayout->addLayout(resultsColumn, 1);
+    m_ui->combineResultsColumn->insertWidget(0, messages);
     // Each network is a Tab stop of its own; the area around them is none.
     m_ui->resultsScroll->setFocusPolicy(Qt::NoFocus);
     setFocusProxy(m_ui->targetEdit);
-    stackWhenNarrow(m_ui->combineLayout, m_ui->resultsScroll);
+    splitWhenRoom(m_ui->combineSplitter, m_ui->combineInputsScroll, m_ui->resultsScroll);
     widgetkit::keepGreyedReadable(m_ui->resultsWidget);
 
     auto *results = new QVBoxLayout(m_ui->resultsWidget);
@@ -181,6 +166,7 @@ CombinePanel::CombinePanel(QWidget *parent)
         fieldsChanged();
     });
     sourceChanged();
+    scrollPastUnfocused(this);
 }
 
 CombinePanel::~CombinePanel()

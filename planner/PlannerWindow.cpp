@@ -5,6 +5,7 @@
 #include "planner/CodesPanel.h"
 #include "planner/CombinePanel.h"
 #include "planner/display.h"
+#include "planner/panellayout.h"
 #include "planner/pictureexport.h"
 #include "report/wording.h"
 #include "ui_PlannerWindow.h"
@@ -15,14 +16,19 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTimer>
@@ -89,11 +95,11 @@ PlannerWindow::PlannerWindow(std::optional<Tab> tab, QWidget *parent)
         m_ui->tabs->setCurrentIndex(int(*tab));
     }
     showTab();
+    restoreSize();
     // Typing at once goes into the open tab's first input. A value kept from last time is
     // selected, as Tab leaves it: typing replaces it.
     currentPanel()->setFocus();
-    if (auto *first = qobject_cast<QLineEdit *>(currentPanel()->focusProxy()))
-        first->selectAll();
+    selectKept(currentPanel()->focusProxy());
     // The start writes nothing before its first paint; from now on every change is saved, and
     // the tab the command line chose is remembered once the window is up.
     m_saving = true;
@@ -121,6 +127,10 @@ void PlannerWindow::showTab()
 {
     currentPanel()->recompute();
     saveSettings();
+    // A tab opened by its mnemonic leaves the kept value selected, as Tab does: typing
+    // replaces it.
+    if (QWidget *focus = QApplication::focusWidget(); focus && currentPanel()->isAncestorOf(focus))
+        selectKept(focus);
 }
 
 void PlannerWindow::setCopyable(bool copyable)
@@ -155,6 +165,18 @@ void PlannerWindow::addKeepingButtons()
     m_printButton->setObjectName(QStringLiteral("printButton"));
 }
 
+// The name offered says what the picture shows ("LED-Planer-Schaltung.png"), in the pictures
+// folder or, where there is none, in the home folder: a folder's path alone would be taken for
+// the file's name.
+QString PlannerWindow::pictureName() const
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    const QString tab = m_ui->tabs->tabText(m_ui->tabs->currentIndex()).remove(QLatin1Char('&'));
+    return QDir(folder).filePath(QStringLiteral("LED-Planer-%1.png").arg(tab));
+}
+
 void PlannerWindow::savePicture()
 {
     if (!m_saveButton->isEnabled())
@@ -163,8 +185,7 @@ void PlannerWindow::savePicture()
     const QString svgFilter = qstr(words.svgFilter);
     QString chosenFilter;
     QString path = QFileDialog::getSaveFileName(
-        this, qstr(words.saveTitle),
-        QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+        this, qstr(words.saveTitle), pictureName(),
         qstr(words.pngFilter) + QStringLiteral(";;") + svgFilter, &chosenFilter);
     if (path.isEmpty())
         return;
@@ -292,10 +313,50 @@ void PlannerWindow::restoreSettings()
         const QSignalBlocker blocker(m_ui->tabs);
         m_ui->tabs->setCurrentIndex(tab >= 0 && tab < m_ui->tabs->count() ? tab : 0);
     }
-    const bool restored = restoreGeometry(s.value(QStringLiteral("geometry")).toByteArray());
-    if (!restored)
-        resize(880, 600);
+}
+
+// A remembered size comes back; the first one is taken when the window is shown.
+void PlannerWindow::restoreSize()
+{
+    const bool restored =
+        restoreGeometry(m_settings->value(QStringLiteral("geometry")).toByteArray());
+    m_sized = restored;
     fitToScreen(restored);
+}
+
+// The first size is what the open tab's content asks for, at most nine tenths of the screen.
+// Only now are the panes' contents shown, and so counted by the layouts.
+void PlannerWindow::showEvent(QShowEvent *event)
+{
+    if (!m_sized) {
+        m_sized = true;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (QLayout *layout : findChildren<QLayout *>())
+            layout->invalidate();
+        // Asked beside each other; the resize then turns what does not fit.
+        for (QSplitter *splitter : findChildren<QSplitter *>())
+            splitter->setOrientation(Qt::Horizontal);
+        const QSize most = screen()->availableGeometry().size() * 9 / 10;
+        resize(sizeHint().boundedTo(most));
+        fitToScreen(false);
+        // The panes are placed only once the window is up.
+        QTimer::singleShot(0, this, &PlannerWindow::growToContent);
+    }
+    QWidget::showEvent(event);
+}
+
+// A drawing whose height follows its width asks for more at the width a column gives it than at
+// the one it asked with: where the screen has room, the first size grows until the open tab
+// scrolls no more.
+void PlannerWindow::growToContent()
+{
+    int more = 0;
+    for (const QScrollArea *area : currentPanel()->findChildren<QScrollArea *>())
+        if (area->isVisible())
+            more = std::max(more, area->verticalScrollBar()->maximum());
+    const int most = screen()->availableGeometry().height() * 9 / 10;
+    if (more > 0 && height() < most)
+        resize(width(), std::min(height() + more, most));
 }
 
 // The first size and every remembered one fit the screen the window opens on, title bar

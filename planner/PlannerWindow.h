@@ -61,20 +61,25 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     Panel *currentPanel() const;
+    QString pictureName() const;
     void showTab();
     void setCopyable(bool copyable);
     void addKeepingButtons();
     void restoreSettings();
+    void restoreSize();
     void fitToScreen(bool placed);
+    void growToContent();
     void saveSettings() const;
     void showCopied(const QString &text);
 
     std::unique_ptr<Ui::PlannerWindow> m_ui;
     std::unique_ptr<QSettings> m_settings;
     bool m_saving = false; // not while the window is being built
+    bool m_sized = false;  // the first size is taken
     QPushButton *m_saveButton = nullptr;
     QPushButton *m_printButton = nullptr;
     QLabel *m_copied = nullptr;

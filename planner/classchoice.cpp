@@ -14,9 +14,9 @@ ClassChoice::ClassChoice(QComboBox *combo, std::array<QLineEdit *, 3> edits, Ran
       m_restoring(restoring)
 {
     for (QLineEdit *edit : m_edits)
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) {
+        connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString &text) {
             if (!m_writing && !text.isEmpty() && m_combo->currentData() != QString())
-                m_combo->setCurrentIndex(m_combo->findData(QString()));
+                makeOwn(edit);
         });
     connect(m_combo, &QComboBox::currentIndexChanged, this, [this] {
         if (!*m_restoring && m_combo->currentData() != QString()) {
@@ -28,6 +28,21 @@ ClassChoice::ClassChoice(QComboBox *combo, std::array<QLineEdit *, 3> edits, Ran
         showRange();
         emit changed();
     });
+}
+
+// One voltage typed over a class: the class's other voltages stay, now as typed values, so that
+// the answer still holds the rest of what was chosen.
+void ClassChoice::makeOwn(QLineEdit *typed)
+{
+    if (const auto range = m_rangeOf(m_combo->currentData().toString())) {
+        const std::array<std::int64_t, 3> values = {range->typical, range->min, range->max};
+        m_writing = true;
+        for (std::size_t i = 0; i < m_edits.size(); ++i)
+            if (m_edits[i] != typed && m_edits[i]->text().isEmpty())
+                m_edits[i]->setText(volts(values[i]));
+        m_writing = false;
+    }
+    m_combo->setCurrentIndex(m_combo->findData(QString()));
 }
 
 void ClassChoice::showRange()

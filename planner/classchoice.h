@@ -17,7 +17,8 @@ namespace planner {
 // A class chosen beside the voltages it stands for (the LED type beside the forward voltage,
 // the supply's kind beside the supply): choosing a class empties the typed voltages and shows
 // the class's as their placeholders; typing a voltage makes the choice the user's own, the
-// entry whose data is an empty string, before anything is computed with it.
+// entry whose data is an empty string, before anything is computed with it, and writes the
+// class's other voltages into their fields.
 class ClassChoice : public QObject
 {
     Q_OBJECT
@@ -39,6 +40,8 @@ signals:
     void changed();
 
 private:
+    void makeOwn(QLineEdit *typed);
+
     QComboBox *m_combo;
     std::array<QLineEdit *, 3> m_edits;
     RangeOf m_rangeOf;

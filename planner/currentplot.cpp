@@ -73,7 +73,7 @@ constexpr int legendEntries = 5;
 
 CurrentPlot::CurrentPlot(QWidget *parent) : QWidget(parent)
 {
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setAccessibleName(qstr(report::sweepPictureWords({}, {}).title));
 }
 
@@ -129,10 +129,11 @@ QSize CurrentPlot::sizeHint() const
     return {width, heightForWidth(width)};
 }
 
+// Five lines of axes still show the curves' course; the tick labels and the legend need theirs.
 QSize CurrentPlot::minimumSizeHint() const
 {
-    const int width = 16 * fontMetrics().averageCharWidth();
-    return {width, heightForWidth(width)};
+    const int line = fontMetrics().lineSpacing();
+    return {16 * fontMetrics().averageCharWidth(), (5 + 3 + legendEntries) * line};
 }
 
 void CurrentPlot::paintEvent(QPaintEvent *)

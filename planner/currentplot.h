@@ -30,9 +30,9 @@ public:
     void setAnswer(const calc::CircuitAnswer &answer);
     // The drawing into any painter (widget, image, SVG, printer), filling `area`.
     void render(QPainter &painter, const QRectF &area) const;
-    // The height it wants at a width, in the widget's font.
+    // The height it wants at a width, in the widget's font. Only wanted: in a window short of
+    // room it takes less, down to its least height, rather than make the results scroll.
     int heightForWidth(int width) const override;
-    bool hasHeightForWidth() const override { return true; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

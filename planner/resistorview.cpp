@@ -18,6 +18,17 @@ const QColor bodyColour(0xd8, 0xc0, 0x90);
 const QColor bodyEdge(0x80, 0x68, 0x40);
 constexpr int bodyHeight = 34;
 constexpr int leadLength = 18;
+
+// Leads and leaders: between the text and the background, never fainter than 3:1 on it (the
+// style's Mid is nearly the background in dark palettes).
+QColor wireColour(const QPalette &palette)
+{
+    const QColor text = palette.color(QPalette::WindowText);
+    const QColor ground = palette.color(QPalette::Window);
+    const auto mix = [](float a, float b) { return a * 0.65f + b * 0.35f; };
+    return QColor::fromRgbF(mix(text.redF(), ground.redF()), mix(text.greenF(), ground.greenF()),
+                            mix(text.blueF(), ground.blueF()));
+}
 } // namespace
 
 ResistorView::ResistorView(QWidget *parent) : QWidget(parent)
@@ -127,7 +138,7 @@ void ResistorView::paintEvent(QPaintEvent *)
         pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText);
 
     // Leads
-    painter.setPen(QPen(pal.color(QPalette::Mid), 3));
+    painter.setPen(QPen(wireColour(pal), 3));
     const qreal mid = g.body.center().y();
     painter.drawLine(QPointF(0, mid), QPointF(g.body.left(), mid));
     painter.drawLine(QPointF(g.body.right(), mid), QPointF(width(), mid));
@@ -156,7 +167,7 @@ void ResistorView::paintEvent(QPaintEvent *)
     }
 
     // Names of the second row hang from their band on a leader, drawn under all text.
-    painter.setPen(QPen(pal.color(QPalette::Mid), 1));
+    painter.setPen(QPen(wireColour(pal), 1));
     for (int i = 0; i < g.names.size(); ++i)
         if (g.names[i].top() > int(g.body.bottom()) + 6)
             painter.drawLine(QPointF(g.bands[i].center().x(), g.body.bottom() + 2),

@@ -87,12 +87,13 @@ void TestCurrentPlot::followsTheInputs()
              qPrintable(plot->accessibleDescription()));
     QCOMPARE(panel.circuitTexts().supplyClass, "car-12v");
 
-    // Typing a voltage makes the supply the user's own again, and the picture follows.
+    // Typing a voltage makes the supply the user's own again, the class's range kept as typed
+    // ends, and the picture follows the new typical value.
     QTest::keyClicks(supply, "13");
     QCOMPARE(classes->currentData().toString(), QString());
-    QCOMPARE(supplyMin->placeholderText(), "13");
-    QVERIFY2(plot->accessibleDescription().contains("bei 10,4 V") &&
-                 plot->accessibleDescription().contains("bei 15,6 V"),
+    QCOMPARE(supplyMin->text(), "11,5");
+    QVERIFY2(plot->accessibleDescription().contains("bei 11,5 V 7,955 bis 13,29 mA") &&
+                 plot->accessibleDescription().contains("bei 14,7 V"),
              qPrintable(plot->accessibleDescription()));
 }
 

@@ -468,16 +468,23 @@ void TestPlanner::refusedInput_data()
         << "supplyMinEdit"
         << "15"
         << "Das Minimum liegt \u00FCber dem Maximum" << QStringList{"supplyMinEdit"};
-    QTest::newRow("forward too high for the supply")
-        << "forwardEdit"
-        << "13"
+    // The LEDs are what asks too much: the forward voltage carries the problem.
+    QTest::newRow("supply too low for the LEDs")
+        << "supplyEdit"
+        << "1"
         << "Die LEDs lassen von der Versorgungsspannung nichts f\u00FCr den Widerstand \u00FCbrig"
         << QStringList{"forwardEdit"};
-    // Typing a minimum makes the LED an own one, which then lacks its typical voltage.
-    QTest::newRow("forward minimum zero") << "forwardMinEdit"
-                                          << "0"
-                                          << "Die Spannung muss gr\u00F6\u00DFer als 0 sein"
-                                          << QStringList{"forwardEdit", "forwardMinEdit"};
+    // A voltage typed over a class keeps the class's others: typed past them, it lies outside.
+    QTest::newRow("forward outside the class's range")
+        << "forwardEdit"
+        << "13"
+        << "Der typische Wert liegt au\u00DFerhalb von Minimum und Maximum"
+        << QStringList{"forwardEdit"};
+    // Only the minimum is wrong: the typical and the maximum are the class's.
+    QTest::newRow("forward minimum zero")
+        << "forwardMinEdit"
+        << "0"
+        << "Die Spannung muss gr\u00F6\u00DFer als 0 sein" << QStringList{"forwardMinEdit"};
     QTest::newRow("current zero") << "currentEdit"
                                   << "0"
                                   << "Mehr als 0 und h\u00F6chstens 10000 mA"
@@ -539,8 +546,10 @@ void TestPlanner::refusedInput()
     };
 
     edit->setText(typed);
-    QCOMPARE(accessibleText(edit, QAccessible::Description), message);
-    QVERIFY(edit->toolTip().contains(message.toHtmlEscaped()));
+    // The problem is the typed field's, or, when that is not marked, the first marked one's.
+    auto *holder = marked.contains(field) ? edit : m_window->findChild<QLineEdit *>(marked.front());
+    QCOMPARE(accessibleText(holder, QAccessible::Description), message);
+    QVERIFY(holder->toolTip().contains(message.toHtmlEscaped()));
     for (QWidget *input : inputs()) {
         const bool isMarked = marked.contains(input->objectName());
         QVERIFY2((input->palette().color(QPalette::Text) != normal) == isMarked,

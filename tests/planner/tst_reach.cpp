@@ -166,36 +166,31 @@ void TestReach::startsInFirstInput()
 }
 
 // 800 x 600, a 1366 x 768 screen at 200 % (683 x 384 and its title bar), and the smallest the
-// window allows: every result lies inside the visible width of its area, nothing scrolls
-// sideways; both resistor columns of Schaltung among them, on those screens the first row of
-// both in sight without scrolling down. At the first size (880 x 600) the tab's first answer fits
-// its area whole: no scroll bar.
+// window allows: the window takes that size, every result lies inside the visible width of its
+// area, nothing scrolls sideways; both resistor columns of Schaltung among them, at 800 x 600
+// the first row of both in sight without scrolling down. (At 200 % the inputs keep half of the
+// height, and the results scroll to their columns.) That nothing scrolls at the first size is
+// tst_layout's firstSize.
 void TestReach::fitsSmallWindows_data()
 {
     QTest::addColumn<int>("tab");
-    QTest::addColumn<QSize>("size"); // empty: the window's minimum
-    QTest::addColumn<bool>("first"); // the first answer (fresh inputs), at the first size
+    QTest::addColumn<QSize>("size");          // empty: the window's minimum
+    QTest::addColumn<bool>("columnsInSight"); // the first row of both resistor columns
     for (const auto &[name, tab] :
          {std::pair{"Schaltung", Tab::Circuit}, std::pair{"Farbcode", Tab::Codes},
           std::pair{"Kombination", Tab::Combination}}) {
-        QTest::addRow("%s 800x600", name) << int(tab) << QSize(800, 600) << false;
+        QTest::addRow("%s 800x600", name) << int(tab) << QSize(800, 600) << true;
         QTest::addRow("%s 200 %%", name) << int(tab) << QSize(683, 354) << false;
         QTest::addRow("%s smallest", name) << int(tab) << QSize() << false;
     }
-    // Kombination's first answer is many networks: it scrolls whatever the size.
-    QTest::newRow("Schaltung first size") << int(Tab::Circuit) << QSize(880, 600) << true;
-    QTest::newRow("Farbcode first size") << int(Tab::Codes) << QSize(880, 600) << true;
 }
 
 void TestReach::fitsSmallWindows()
 {
     QFETCH(int, tab);
     QFETCH(QSize, size);
-    QFETCH(bool, first);
-    if (first)
-        openWindow(Tab(tab));
-    else
-        openAnswered(Tab(tab));
+    QFETCH(bool, columnsInSight);
+    openAnswered(Tab(tab));
     m_window->resize(size.isEmpty() ? m_window->minimumSizeHint() : size);
     settle();
     if (!size.isEmpty()) // the window can be as small as that: no field holds it larger
@@ -206,6 +201,7 @@ void TestReach::fitsSmallWindows()
         QStringLiteral("^(\\d LEDs je Strang, )?Dar(unter|\u00FCber) Wert: "));
     QStringList outside;
     QList<QWidget *> rows; // the first row of a resistor column, in sight
+    int columns = 0;
     for (QWidget *result : results) {
         QScrollArea *area = scrollAround(result);
         if (!area) { // the messages above the networks: inside the window
@@ -214,21 +210,19 @@ void TestReach::fitsSmallWindows()
             continue;
         }
         QVERIFY2(!area->horizontalScrollBar()->isVisible(), qPrintable(area->objectName()));
-        QVERIFY2(!first || !area->verticalScrollBar()->isVisible(), qPrintable(area->objectName()));
         const QRect inView(result->mapTo(area->viewport(), QPoint()), result->size());
         if (inView.left() < 0 || inView.right() >= area->viewport()->width())
             outside << spokenName(result);
-        if (spokenName(result).contains(column) && inView.top() >= 0 &&
-            inView.bottom() < area->viewport()->height())
+        if (!spokenName(result).contains(column))
+            continue;
+        ++columns;
+        if (inView.top() >= 0 && inView.bottom() < area->viewport()->height())
             rows << result;
     }
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral(" | "))));
     if (Tab(tab) == Tab::Circuit) {
-        int columns = 0;
-        for (QWidget *result : results)
-            columns += spokenName(result).contains(column);
-        QCOMPARE(columns, first ? 2 : 4); // two columns for each string length
-        if (!size.isEmpty())              // the smallest window is shorter than those screens
+        QCOMPARE(columns, 4); // two columns for each string length
+        if (columnsInSight)
             QVERIFY2(rows.size() >= 2, qPrintable(QString::number(rows.size())));
     }
 }
