@@ -267,6 +267,11 @@ void TestCircuit::refusedQuestion_data()
     QTest::newRow("typed forward outside the class")
         << "supply=12 ledClass=red forward=3" << problem(F::Forward, K::OutsideRange);
     QTest::newRow("negative supply") << "supply=-5 forward=2" << problem(F::Supply, K::Negative);
+    // Either end of the supply's range as the supply: never below 0 V, 0 itself allowed.
+    QTest::newRow("negative supply-min")
+        << "supply=5 forward=2 supplyMin=-1" << problem(F::SupplyMin, K::Negative);
+    QTest::newRow("negative supply-max, below SUPPLY too")
+        << "supply=0 forward=2 supplyMax=-0,5" << problem(F::SupplyMax, K::Negative);
 }
 
 void TestCircuit::refusedQuestion()
