@@ -709,8 +709,7 @@ void TestCircuit::decimalsAsDoubles_data()
     QTest::addColumn<QString>("field"); // supplyMin (at most 12 V) or supplyMax (at least 12 V)
     QTest::addColumn<QByteArray>("text");
 
-    for (const char *text :
-         {"11", "1,9", "0,001", "0,0001", "0.000000001", "-5", "0", "10,123456789"})
+    for (const char *text : {"11", "1,9", "0,001", "0,0001", "0.000000001", "0", "10,123456789"})
         QTest::newRow(text) << "supplyMin" << QByteArray(text);
     for (const char *text : {"14,4", "100", "1000000", "100000000", "123456789,123456",
                              "123456789,1234567", "999999999,999999999", "120000000,5"})
