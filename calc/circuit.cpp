@@ -112,12 +112,16 @@ int wholeNumber(std::string_view text, Field field, int highest)
     return *value;
 }
 
-// A supply may be any voltage (one too low is refused later, by what it leaves for the
-// resistor); a forward voltage must be above 0.
+// A supply, or either end of its range, may be any voltage from 0 (one too low is refused
+// later, by what it leaves for the resistor); a forward voltage must be above 0.
 std::int64_t voltage(std::string_view text, Field field, bool positive)
 {
-    return positive ? numberWithin(text, field, 0, std::numeric_limits<std::int64_t>::max())
-                    : number(text, field);
+    if (positive)
+        return numberWithin(text, field, 0, std::numeric_limits<std::int64_t>::max());
+    const std::int64_t value = number(text, field);
+    if (value < 0)
+        throw Refused{{field, Kind::Negative}};
+    return value;
 }
 
 // Runs the readers of one question. Without a list it leaves at the first problem; with one it
@@ -245,8 +249,6 @@ CircuitQuestion readQuestion(const CircuitTexts &texts, const Readers &read)
             return;
         }
         question.supply.typical = voltage(texts.supply, Field::Supply, false);
-        if (question.supply.typical < 0)
-            throw Refused{{Field::Supply, Kind::Negative}};
         if (!question.supplyClass)
             question.supply.min = question.supply.max = question.supply.typical;
     });

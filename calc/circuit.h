@@ -99,7 +99,7 @@ enum class CircuitProblemKind {
     CountAndTotal, // the LEDs per string and the LEDs in all are both given (field: Total)
     NoVoltageLeft, // the LEDs leave nothing of the supply for the resistor (field: Forward)
     NoStringFits,  // not even one LED leaves 20 % of the lowest supply (field: Total)
-    Negative       // the supply is below 0 V (field: Supply)
+    Negative       // a supply below 0 V (fields: Supply, SupplyMin, SupplyMax)
 };
 
 struct CircuitProblem

@@ -34,23 +34,6 @@ std::string_view firstWord(std::string_view text)
     return text.substr(0, end);
 }
 
-// The words of a batch line, separated by blanks, in reverse order as CLI11 takes them.
-std::vector<std::string> reversedWords(std::string_view line)
-{
-    std::vector<std::string> words;
-    std::size_t i = line.size();
-    while (i > 0) {
-        while (i > 0 && isBlank(line[i - 1]))
-            --i;
-        const std::size_t end = i;
-        while (i > 0 && !isBlank(line[i - 1]))
-            --i;
-        if (end > i)
-            words.emplace_back(line.substr(i, end - i));
-    }
-    return words;
-}
-
 // The option names of the table and where they stand in it: "-n,--count" gives "-n" and
 // "--count"; SUPPLY and FORWARD are positional and have none.
 std::vector<std::pair<std::string_view, std::size_t>> optionNames()
@@ -79,7 +62,8 @@ std::vector<CLI::Option *> defineOptions(CLI::App &app, Options &options)
     }
     app.add_flag("--json", options.json, "Print one JSON object instead of the table");
     app.add_flag("--batch", options.batch,
-                 "Questions from standard input, one per line; one JSON line for each");
+                 "Questions from standard input, one per line, quoted as in a POSIX shell "
+                 "(-i \"20 mA\" 12 2); one JSON line for each");
     return defined;
 }
 
@@ -97,6 +81,86 @@ std::optional<calc::CircuitProblem> emptyValue(const std::vector<CLI::Option *> 
     return std::nullopt;
 }
 
+void parse(CLI::App &app, std::vector<std::string> words)
+{
+    std::vector<const CLI::Option *> emptied;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string &word = words[i];
+        if (word == "--")
+            break;
+        if (!word.starts_with("--") || word.size() < 4 || word.back() != '=' ||
+            word.find('=') != word.size() - 1)
+            continue;
+        const std::string name = word.substr(0, word.size() - 1);
+        const CLI::Option *option = app.get_option_no_throw(name);
+        if (option && option->get_items_expected_max() > 0) {
+            words[i] = name;
+            words.insert(words.begin() + static_cast<std::ptrdiff_t>(i) + 1, std::string());
+            emptied.push_back(option);
+            ++i;
+        }
+    }
+    std::reverse(words.begin(), words.end()); // CLI11 takes them from the back
+    try {
+        app.parse(words);
+    } catch (const CLI::Success &) {
+        throw;
+    } catch (const CLI::ParseError &) {
+        // Most likely the word meant for the empty value, now left over: the caller's check of
+        // empty values names the option instead.
+        const bool recorded = std::any_of(emptied.begin(), emptied.end(), [](const auto *option) {
+            return option->count() > 0 && option->results().back().empty();
+        });
+        if (!recorded)
+            throw;
+    }
+}
+
+std::variant<std::vector<std::string>, std::string> splitWords(std::string_view line)
+{
+    std::vector<std::string> words;
+    std::string word;
+    bool inWord = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (isBlank(c)) {
+            if (inWord)
+                words.push_back(std::move(word));
+            word.clear();
+            inWord = false;
+            continue;
+        }
+        inWord = true;
+        if (c == '\\') {
+            if (++i == line.size())
+                return std::string("a backslash ends the line: nothing follows it to keep");
+            word += line[i];
+        } else if (c == '\'') {
+            const std::size_t end = line.find('\'', i + 1);
+            if (end == std::string_view::npos)
+                return std::string("a single quote (') is not closed");
+            word.append(line.substr(i + 1, end - i - 1));
+            i = end;
+        } else if (c == '"') {
+            while (true) {
+                if (++i == line.size())
+                    return std::string("a double quote (\") is not closed");
+                if (line[i] == '"')
+                    break;
+                if (line[i] == '\\' && i + 1 < line.size() &&
+                    std::string_view("$`\"\\").find(line[i + 1]) != std::string_view::npos)
+                    ++i;
+                word += line[i];
+            }
+        } else {
+            word += c;
+        }
+    }
+    if (inWord)
+        words.push_back(std::move(word));
+    return words;
+}
+
 void shiftPositionals(calc::CircuitTexts &texts)
 {
     if (!texts.supplyClass.empty() && texts.ledClass.empty() && texts.forward.empty())
@@ -105,13 +169,19 @@ void shiftPositionals(calc::CircuitTexts &texts)
 
 bool readCommonLine(std::string_view line, Options &options)
 {
+    for (const char c : line) {
+        if (c == '\'' || c == '"' || c == '\\')
+            return false;
+    }
     std::array<bool, calc::circuitFields.size()> given{};
     std::size_t positional = 0;
     constexpr std::array<std::size_t, 2> positionals = {0, 1}; // SUPPLY, FORWARD in the table
     while (true) {
         line = skipBlanks(line);
-        if (line.empty())
+        if (line.empty()) {
+            shiftPositionals(options.texts);
             return true;
+        }
         const std::string_view word = firstWord(line);
         line.remove_prefix(word.size());
         if (!word.starts_with('-')) {
@@ -145,9 +215,11 @@ std::optional<LineFault> readWithCli(CLI::App &app, Options &options,
                                      std::string_view line)
 {
     options = Options{};
+    auto words = splitWords(line);
+    if (auto *message = std::get_if<std::string>(&words))
+        return std::move(*message);
     try {
-        std::vector<std::string> words = reversedWords(line);
-        app.parse(words);
+        parse(app, std::get<std::vector<std::string>>(std::move(words)));
     } catch (const CLI::CallForHelp &) {
         return "--help cannot be given in a batch line";
     } catch (const CLI::CallForAllHelp &) {
@@ -161,6 +233,7 @@ std::optional<LineFault> readWithCli(CLI::App &app, Options &options,
         return "--batch cannot be given in a batch line";
     if (const auto problem = emptyValue(defined, options))
         return *problem;
+    shiftPositionals(options.texts);
     return std::nullopt;
 }
 
@@ -168,13 +241,9 @@ std::optional<LineFault> readLine(CLI::App &app, Options &options,
                                   const std::vector<CLI::Option *> &defined, std::string_view line)
 {
     options = Options{};
-    if (readCommonLine(line, options)) {
-        shiftPositionals(options.texts);
+    if (readCommonLine(line, options))
         return std::nullopt;
-    }
-    auto fault = readWithCli(app, options, defined, line);
-    shiftPositionals(options.texts);
-    return fault;
+    return readWithCli(app, options, defined, line);
 }
 
 void LineReader::consume(std::string_view part)

@@ -34,6 +34,20 @@ static_assert(calc::circuitFields[0].field == calc::CircuitField::Supply &&
 // for each row of calc::circuitFields.
 std::vector<CLI::Option *> defineOptions(CLI::App &app, Options &options);
 
+// Parses `words` (the command line without the program's name, or a batch line's words) with
+// `app`. CLI11 reads "--opt=" with nothing after "=" as "--opt" and takes the next word as its
+// value; here it gets the empty value instead, refused as "--opt ''" is. Every command and every
+// batch line is parsed through here. Once such an empty value is recorded, a CLI11 error (the
+// word meant for it, left over) is not thrown: the caller's check of empty values refuses it
+// with the option's message.
+void parse(CLI::App &app, std::vector<std::string> words);
+
+// A batch line cut into words as a POSIX shell cuts a command line: blanks separate words,
+// single quotes keep everything up to the next one, double quotes everything but a backslash
+// before $ ` " \, and a backslash outside quotes keeps the next character. Nothing is expanded.
+// A message when a quote is not closed or a backslash ends the line.
+std::variant<std::vector<std::string>, std::string> splitWords(std::string_view line);
+
 // With --supply-class and without --led, a single number is FORWARD: SUPPLY may be left out
 // for the class, FORWARD only for an LED class, so the one number cannot be meant as SUPPLY.
 void shiftPositionals(calc::CircuitTexts &texts);
@@ -48,12 +62,14 @@ using LineFault = std::variant<std::string, calc::CircuitProblem>;
 
 // The common form of a batch line, read straight from the option table into `options`: each
 // option of the table at most once, followed by a value not starting with "-"; --json; and
-// SUPPLY and FORWARD not starting with "-". For these CLI11 would assign just the same. False
-// for anything else, which goes to CLI11.
+// SUPPLY and FORWARD not starting with "-"; no quote or backslash anywhere. For these CLI11
+// would assign just the same. False for anything else, which goes to CLI11. Like readWithCli,
+// it ends with shiftPositionals: either way the texts are the question's.
 bool readCommonLine(std::string_view line, Options &options);
 
-// The line read by CLI11 as if its words were the command line, into `options` (reset first),
-// which must be the object defineOptions bound `app` to.
+// The line cut by splitWords and read by CLI11 as if its words were the command line, into
+// `options` (reset first), which must be the object defineOptions bound `app` to; then
+// shiftPositionals.
 std::optional<LineFault> readWithCli(CLI::App &app, Options &options,
                                      const std::vector<CLI::Option *> &defined,
                                      std::string_view line);

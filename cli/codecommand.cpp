@@ -3,6 +3,7 @@
 // every code of its value.
 #include "cli/codecommand.h"
 
+#include "cli/batch.h"
 #include "cli/output.h"
 #include "report/codereport.h"
 
@@ -34,7 +35,7 @@ int runCodeCommand(int argc, char **argv)
     // behind "TEXT is required".
     app.add_flag("--json", json, "Print one JSON object instead of the table");
     try {
-        app.parse(argc, argv);
+        batch::parse(app, {argv + 1, argv + argc});
     } catch (const CLI::CallForHelp &) {
         return emit(app.help());
     } catch (const CLI::ParseError &error) {

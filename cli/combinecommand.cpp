@@ -3,6 +3,7 @@
 // single one has.
 #include "cli/combinecommand.h"
 
+#include "cli/batch.h"
 #include "cli/output.h"
 #include "report/combinereport.h"
 #include "report/numbers.h"
@@ -139,7 +140,7 @@ int runCombineCommand(int argc, char **argv)
                        "; a list " + std::to_string(limits::combineStockTolerancePercent) + ")")
         ->type_name("PCT");
     app.add_option("--time-limit", timeLimit,
-                   "Seconds the search may take (default " +
+                   "Processor seconds the search may take (default " +
                        std::to_string(limits::combineDefaultTimeLimitMilliseconds / 1000) +
                        "); then the best found so far")
         ->type_name("SECONDS");
@@ -149,7 +150,7 @@ int runCombineCommand(int argc, char **argv)
         ->type_name("V");
     app.add_flag("--json", json, "Print one JSON object instead of the table");
     try {
-        app.parse(argc, argv);
+        batch::parse(app, {argv + 1, argv + argc});
     } catch (const CLI::CallForHelp &) {
         return emit(app.help());
     } catch (const CLI::ParseError &error) {

@@ -115,7 +115,7 @@ int main(int argc, char **argv)
     app.set_version_flag("--version", "ledcalc-cli " LEDCALC_VERSION);
 
     try {
-        app.parse(argc, argv);
+        batch::parse(app, {argv + 1, argv + argc});
     } catch (const CLI::CallForHelp &) {
         return emit(app.help());
     } catch (const CLI::CallForVersion &version) {

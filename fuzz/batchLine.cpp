@@ -4,12 +4,15 @@
 //
 // Cut into pieces or taken whole, the input gives the same question lines, each one short,
 // without a line end and not starting with a blank. Every line the fast path reads, CLI11
-// reads to the same texts, and whichever path reads a line, the result is CLI11's.
+// reads to the same texts, and whichever path reads a line, the result is CLI11's on the
+// line's words as a POSIX shell cuts them.
 
 #include "cli/batch.h"
 #include "fuzz/fuzzcheck.h"
 
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -40,6 +43,62 @@ std::vector<Line> linesOf(std::string_view input, std::size_t piece)
     if (reader.finish())
         add();
     return lines;
+}
+
+// The words as a POSIX shell cuts a line, written as the standard states it (state by state),
+// not as the reader does; nullopt for an unclosed quote or a backslash at the end.
+std::optional<std::vector<std::string>> shellWords(std::string_view line)
+{
+    enum class State { Between, Word, Single, Double };
+    State state = State::Between;
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        const bool escapes = i + 1 < line.size();
+        switch (state) {
+        case State::Between:
+        case State::Word:
+            if (c == ' ' || c == '\t') {
+                state = State::Between;
+                continue;
+            }
+            if (state == State::Between)
+                words.emplace_back();
+            state = State::Word;
+            if (c == '\\') {
+                if (!escapes)
+                    return std::nullopt;
+                words.back() += line[++i];
+            } else if (c == '\'') {
+                state = State::Single;
+            } else if (c == '"') {
+                state = State::Double;
+            } else {
+                words.back() += c;
+            }
+            break;
+        case State::Single:
+            if (c == '\'')
+                state = State::Word;
+            else
+                words.back() += c;
+            break;
+        case State::Double:
+            if (c == '"') {
+                state = State::Word;
+            } else if (c == '\\' && escapes &&
+                       (line[i + 1] == '$' || line[i + 1] == '`' || line[i + 1] == '"' ||
+                        line[i + 1] == '\\')) {
+                words.back() += line[++i];
+            } else {
+                words.back() += c;
+            }
+            break;
+        }
+    }
+    if (state == State::Single || state == State::Double)
+        return std::nullopt;
+    return words;
 }
 
 struct Cli
@@ -105,6 +164,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const auto fault = batch::readLine(cli.app, cli.options, cli.defined, line.text);
         fuzz::check(sameFault(fault, cliFault) && (fault || sameTexts(cli.options, byCli)),
                     "a batch line reads as CLI11 reads it", line.text);
+
+        const auto words = shellWords(line.text);
+        if (!words) {
+            fuzz::check(fault && std::holds_alternative<std::string>(*fault),
+                        "a line a shell cannot cut is refused", line.text);
+            continue;
+        }
+        bool parsed = true;
+        try {
+            cli.options = batch::Options{};
+            batch::parse(cli.app, *words);
+        } catch (const CLI::Error &) {
+            parsed = false;
+        }
+        if (parsed && !cli.options.batch && !batch::emptyValue(cli.defined, cli.options)) {
+            batch::shiftPositionals(cli.options.texts);
+            fuzz::check(!fault && sameTexts(cli.options, byCli),
+                        "a line reads as CLI11 reads a shell's words", line.text);
+        } else {
+            fuzz::check(fault.has_value(), "a line CLI11 refuses in a shell's words is refused",
+                        line.text);
+        }
     }
     return 0;
 }

@@ -175,9 +175,10 @@ void CurrentPlot::render(QPainter &painter, const QRectF &area) const
         yHigh = std::max(yHigh, value);
     yHigh = yHigh > 0 ? yHigh * 1.08 : 1;
     const std::vector<double> yTicks = ticks(0, yHigh, 4);
+    const std::vector<std::string> yLabels = report::tickTexts(yTicks);
     qreal yLabelWidth = 0;
-    for (const double tick : yTicks)
-        yLabelWidth = std::max(yLabelWidth, fm.horizontalAdvance(qstr(report::tickText(tick))));
+    for (const std::string &label : yLabels)
+        yLabelWidth = std::max(yLabelWidth, fm.horizontalAdvance(qstr(label)));
 
     const qreal legendHeight = legendEntries * line;
     QRectF plot = area.adjusted(line * 1.4 + yLabelWidth + pad, line * 0.6, -pad * 2,
@@ -246,14 +247,17 @@ void CurrentPlot::render(QPainter &painter, const QRectF &area) const
     painter.setPen(QPen(colours.text, 1));
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
-    for (const double tick : yTicks) {
-        const QString text = qstr(report::tickText(tick));
+    for (std::size_t i = 0; i < yTicks.size(); ++i) {
+        const double tick = yTicks[i];
+        const QString text = qstr(yLabels[i]);
         painter.drawText(
             QRectF(plot.left() - pad - yLabelWidth, y(tick) - line / 2, yLabelWidth, line),
             Qt::AlignRight | Qt::AlignVCenter, text);
     }
-    for (const double tick : xTicks) {
-        const QString text = qstr(report::tickText(tick));
+    const std::vector<std::string> xLabels = report::tickTexts(xTicks);
+    for (std::size_t i = 0; i < xTicks.size(); ++i) {
+        const double tick = xTicks[i];
+        const QString text = qstr(xLabels[i]);
         const qreal width = fm.horizontalAdvance(text);
         painter.drawText(QRectF(x(tick) - width / 2 - 1, plot.bottom() + 2, width + 2, line),
                          Qt::AlignCenter, text);

@@ -104,11 +104,16 @@ std::string shortestText(double value, Language language)
 
 std::string fourSignificant(double value, Language language)
 {
+    return significantText(value, 4, language);
+}
+
+std::string significantText(double value, int digits, Language language)
+{
     const int whole =
         value == 0 ? 1 : static_cast<int>(std::floor(std::log10(std::abs(value)))) + 1;
     std::array<char, 400> buffer{};
     const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                   std::chars_format::fixed, std::max(0, 4 - whole))
+                                   std::chars_format::fixed, std::max(0, digits - whole))
                          .ptr;
     std::string text(buffer.data(), end);
     if (text.find('.') != std::string::npos) {
@@ -183,6 +188,26 @@ std::string bandNames(const std::vector<calc::Band> &bands, Language language)
     for (const calc::Band band : bands)
         text += (text.empty() ? "" : " ") + std::string(bandName(band, language));
     return text;
+}
+
+static bool neighboursDiffer(const std::vector<std::string> &texts)
+{
+    return std::adjacent_find(texts.begin(), texts.end()) == texts.end();
+}
+
+std::vector<std::string> distinctTexts(const std::vector<double> &values,
+                                       std::vector<std::string> texts, Language language)
+{
+    // A double has at most 17 significant digits: beyond them nothing more can differ.
+    constexpr int fewest = 4, most = 17;
+    for (int digits = fewest; digits <= most && !neighboursDiffer(texts); ++digits) {
+        std::vector<std::string> longer;
+        for (const double value : values)
+            longer.push_back(significantText(value, digits, language));
+        if (neighboursDiffer(longer))
+            return longer;
+    }
+    return texts;
 }
 
 } // namespace report

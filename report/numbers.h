@@ -63,6 +63,13 @@ std::string shortestText(double value, Language language);
 // A double to four significant digits, no exponent, no trailing zeros: "956,5", "-0,04998",
 // "0,0009319"; the double's own value rounded to nearest.
 std::string fourSignificant(double value, Language language);
+// A double to `digits` significant digits, no exponent, no trailing zeros, as fourSignificant().
+std::string significantText(double value, int digits, Language language);
+// `texts`, the values' labels in a row (a table's lines, an axis's ticks), when neighbours
+// differ; else the values with as many significant digits as it takes (at least four) for them
+// to differ, where a double can: 12 V and 12,01 V in steps of 0,005 V read "12", "12,005", ...
+std::vector<std::string> distinctTexts(const std::vector<double> &values,
+                                       std::vector<std::string> texts, Language language);
 // A double to four significant digits with the prefix from m to T that leaves 1 to 999 before
 // the separator once rounded: "956,5 \u2126", "470 m\u2126", "1,005 k\u2126", 999,96 ohm as
 // "1 k\u2126". `space` goes between number and prefixed unit, as in ratingText().

@@ -206,7 +206,7 @@ private:
     bool m_comma = false;
 };
 
-void writeChoice(JsonLine &json, calc::ESeries series, const std::optional<CircuitChoice> &choice)
+void writeChoice(JsonLine &json, const std::optional<CircuitChoice> &choice)
 {
     if (!choice) {
         json.null();
@@ -218,7 +218,7 @@ void writeChoice(JsonLine &json, calc::ESeries series, const std::optional<Circu
     json.key("power_W").number(choice->power.nearest);
     json.key("rating_W").number(choice->ratingWatts);
     json.key("bands").open('[');
-    for (const calc::Band band : calc::bandsOf(series, choice->value))
+    for (const calc::Band band : choice->rings)
         json.name(bandName(band, Language::English));
     json.close(']');
     json.key("current_min_mA").number(choice->currentMin.nearest);
@@ -404,10 +404,16 @@ std::string sweepText(const LedStringAnswer &answer, Language language)
     std::vector<std::array<std::string, 3>> rows;
     rows.push_back(
         {german ? "Spannung" : "supply", std::string(texts.below), std::string(texts.above)});
-    for (const calc::SweepPoint &point : answer.sweep)
-        rows.push_back({amountText(point.supply, language) + " V",
-                        sweepCurrentsText(point.below, language),
-                        sweepCurrentsText(point.above, language)});
+    std::vector<double> supplies;
+    std::vector<std::string> labels;
+    for (const calc::SweepPoint &point : answer.sweep) {
+        supplies.push_back(point.supply.nearest);
+        labels.push_back(amountText(point.supply, language));
+    }
+    labels = distinctTexts(supplies, std::move(labels), language);
+    for (std::size_t i = 0; i < answer.sweep.size(); ++i)
+        rows.push_back({labels[i] + " V", sweepCurrentsText(answer.sweep[i].below, language),
+                        sweepCurrentsText(answer.sweep[i].above, language)});
     return (german ? "Strom \u00fcber der Versorgungsspannung (Nennwert, kleinster\u2013"
                      "gr\u00f6\u00dfter):\n"
                    : "Current over the supply (nominal, lowest\u2013highest):\n") +
@@ -447,7 +453,7 @@ std::string lengthText(const CircuitQuestion &question, const LedStringAnswer &a
             continue;
         }
         std::string bands;
-        for (const calc::Band band : calc::bandsOf(question.series, choice->value))
+        for (const calc::Band band : choice->rings)
             bands += (bands.empty() ? "" : " ") + std::string(bandName(band, language));
         ChoiceTexts figures = choiceTexts(*choice, language);
         rows[1][column] = std::move(figures.value);
@@ -597,9 +603,9 @@ std::string jsonReport(const CircuitAnswer &answer)
         json.key("exact_ohm").number(only.exactOhms);
         json.key("series").name(calc::seriesName(question.series));
         json.key("below");
-        writeChoice(json, question.series, only.below);
+        writeChoice(json, only.below);
         json.key("above");
-        writeChoice(json, question.series, only.above);
+        writeChoice(json, only.above);
         writeConditions(json, question);
         writeAdvice(json, only);
         writeSupplyClass(json, question);
@@ -621,9 +627,9 @@ std::string jsonReport(const CircuitAnswer &answer)
         json.key("count").integer(length.strings);
         json.key("exact_ohm").number(length.exactOhms);
         json.key("below");
-        writeChoice(json, question.series, length.below);
+        writeChoice(json, length.below);
         json.key("above");
-        writeChoice(json, question.series, length.above);
+        writeChoice(json, length.above);
         writeAdvice(json, length);
         writeSweep(json, length);
         writeNoResistor(json, length);

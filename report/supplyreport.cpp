@@ -128,4 +128,12 @@ std::string tickText(double value)
     return decimalText(static_cast<calc::Nanos>(std::llround(value * 1e9)), 9, Language::German);
 }
 
+std::vector<std::string> tickTexts(const std::vector<double> &ticks)
+{
+    std::vector<std::string> texts;
+    for (const double tick : ticks)
+        texts.push_back(tickText(tick));
+    return distinctTexts(ticks, std::move(texts), Language::German);
+}
+
 } // namespace report

@@ -6,6 +6,7 @@
 #include "report/language.h"
 
 #include <string>
+#include <vector>
 
 // The words for supply classes and for the current over the supply: ledcalc-cli's help,
 // messages and table, and the planner's choice and picture.
@@ -41,5 +42,7 @@ SweepPictureWords sweepPictureWords(const std::string &recommended, const std::s
 
 // A tick of an axis, a decimal of at most nine places: "11,5".
 std::string tickText(double value);
+// An axis's ticks as tickText() writes them, with more digits where neighbours would read alike.
+std::vector<std::string> tickTexts(const std::vector<double> &ticks);
 
 } // namespace report

@@ -83,6 +83,29 @@ std::string rangeEnd(CircuitField field, const calc::CircuitTexts &texts)
     return quoted(CircuitField::Forward, texts);
 }
 
+// A class's whole range, "usb (4.75 to 5.25 V)", when both ends of the range are the class's;
+// empty when either was typed.
+std::string classRange(bool supply, const calc::CircuitTexts &texts)
+{
+    std::optional<calc::VoltageRange> range;
+    std::string name;
+    if (supply && texts.supplyMin.empty() && texts.supplyMax.empty()) {
+        if (const auto supplyClass = calc::supplyClassByName(texts.supplyClass)) {
+            range = calc::supplyClassRange(*supplyClass);
+            name = texts.supplyClass;
+        }
+    } else if (!supply && texts.forwardMin.empty() && texts.forwardMax.empty()) {
+        if (const auto ledClass = calc::ledClassByName(texts.ledClass)) {
+            range = calc::ledClassForward(*ledClass);
+            name = texts.ledClass;
+        }
+    }
+    if (!range)
+        return {};
+    return name + " (" + nanosText(range->min, Language::English) + " to " +
+           nanosText(range->max, Language::English) + " V)";
+}
+
 std::string englishText(const calc::CircuitProblem &problem, const calc::CircuitTexts &texts)
 {
     using Kind = calc::CircuitProblemKind;
@@ -143,6 +166,8 @@ std::string englishText(const calc::CircuitProblem &problem, const calc::Circuit
         const bool supply = field == CircuitField::Supply;
         const CircuitField min = supply ? CircuitField::SupplyMin : CircuitField::ForwardMin;
         const CircuitField max = supply ? CircuitField::SupplyMax : CircuitField::ForwardMax;
+        if (const std::string range = classRange(supply, texts); !range.empty())
+            return rangeEnd(field, texts) + " is not within " + range;
         return rangeEnd(field, texts) + " is not within " + rangeEnd(min, texts) + " to " +
                rangeEnd(max, texts);
     }

@@ -267,6 +267,11 @@ void TestCircuit::refusedQuestion_data()
     QTest::newRow("typed forward outside the class")
         << "supply=12 ledClass=red forward=3" << problem(F::Forward, K::OutsideRange);
     QTest::newRow("negative supply") << "supply=-5 forward=2" << problem(F::Supply, K::Negative);
+    // Either end of the supply's range as the supply: never below 0 V, 0 itself allowed.
+    QTest::newRow("negative supply-min")
+        << "supply=5 forward=2 supplyMin=-1" << problem(F::SupplyMin, K::Negative);
+    QTest::newRow("negative supply-max, below SUPPLY too")
+        << "supply=0 forward=2 supplyMax=-0,5" << problem(F::SupplyMax, K::Negative);
 }
 
 void TestCircuit::refusedQuestion()
@@ -704,8 +709,7 @@ void TestCircuit::decimalsAsDoubles_data()
     QTest::addColumn<QString>("field"); // supplyMin (at most 12 V) or supplyMax (at least 12 V)
     QTest::addColumn<QByteArray>("text");
 
-    for (const char *text :
-         {"11", "1,9", "0,001", "0,0001", "0.000000001", "-5", "0", "10,123456789"})
+    for (const char *text : {"11", "1,9", "0,001", "0,0001", "0.000000001", "0", "10,123456789"})
         QTest::newRow(text) << "supplyMin" << QByteArray(text);
     for (const char *text : {"14,4", "100", "1000000", "100000000", "123456789,123456",
                              "123456789,1234567", "999999999,999999999", "120000000,5"})

@@ -324,7 +324,7 @@ void TestSupply::sweepInTheWrittenForms()
     for (const QString options :
          {"supplyClass=car-12v ledClass=red count=3 sweep=3", "supply=12 forward=2 sweep=1000",
           "supplyClass=li-ion ledClass=red total=7 maxCurrent=25 sweep=2",
-          "supply=2 supplyMin=-1 forward=1,9 sweep=2", "supply=12 forward=2"}) {
+          "supply=2 supplyMin=0 forward=1,9 sweep=2", "supply=12 forward=2"}) {
         const std::string json = report::jsonReport(solved(options));
         const QString errors = schemacheck::errors(LEDCALC_SCHEMA_DIR "/answer.schema.json",
                                                    QByteArray::fromStdString(json));

@@ -4,6 +4,7 @@
 #include "report/combinereport.h"
 #include "report/numbers.h"
 #include "report/speech.h"
+#include "report/supplyreport.h"
 #include "report/wording.h"
 
 #include <QtTest>
@@ -67,6 +68,8 @@ private slots:
     void combineQuestionProblems();
     void figures_data();
     void figures();
+    void tickLabels_data();
+    void tickLabels();
     void partRings_data();
     void partRings();
     void combineEveryProblem_data();
@@ -530,6 +533,29 @@ void TestWording::combineEveryProblem()
         QCOMPARE(text(report::problemText(std::get<calc::CombineTextProblem>(first), typed,
                                           Language::English, "drawer.txt")),
                  english.first());
+}
+
+// An axis's ticks keep their plain form, and gain digits only where neighbours would read alike.
+void TestWording::tickLabels_data()
+{
+    QTest::addColumn<QList<double>>("ticks");
+    QTest::addColumn<QStringList>("labels");
+
+    QTest::newRow("plain ticks") << QList<double>{0, 2.5, 5, 7.5}
+                                 << QStringList{"0", "2,5", "5", "7,5"};
+    QTest::newRow("steps below a nanovolt") << QList<double>{12, 12.0000000002, 12.0000000004}
+                                            << QStringList{"12", "12,0000000002", "12,0000000004"};
+}
+
+void TestWording::tickLabels()
+{
+    QFETCH(QList<double>, ticks);
+    QFETCH(QStringList, labels);
+
+    QStringList found;
+    for (const std::string &label : report::tickTexts({ticks.begin(), ticks.end()}))
+        found << QString::fromStdString(label);
+    QCOMPARE(found, labels);
 }
 
 QTEST_APPLESS_MAIN(TestWording)

@@ -59,6 +59,8 @@ private slots:
     void fastPathAsCli();
     void lines_data();
     void lines();
+    void shellWords_data();
+    void shellWords();
 };
 
 void TestBatch::fastPathAsCli_data()
@@ -78,6 +80,8 @@ void TestBatch::fastPathAsCli_data()
     QTest::newRow("only options") << QByteArray("--led blue") << true;
     QTest::newRow("odd texts stay texts") << QByteArray("12V 2,1.0 -i x") << true;
     QTest::newRow("json twice") << QByteArray("--json 12 --json 2") << true;
+    // The lone number is FORWARD by either path.
+    QTest::newRow("a class and one number") << QByteArray("--supply-class usb 2") << true;
     // CLI11's own forms, not taken by the fast path.
     QTest::newRow("option given twice") << QByteArray("-n 3 -n 4 12 2") << false;
     QTest::newRow("a third value") << QByteArray("12 2 3") << false;
@@ -91,6 +95,9 @@ void TestBatch::fastPathAsCli_data()
     QTest::newRow("version") << QByteArray("--version") << false;
     QTest::newRow("batch") << QByteArray("--batch 12 2") << false;
     QTest::newRow("empty value by =") << QByteArray("--series= 12 2") << false;
+    QTest::newRow("a class, = and one number") << QByteArray("--supply-class=usb 2") << false;
+    QTest::newRow("quoted value") << QByteArray("-i '20 mA' 12 2") << false;
+    QTest::newRow("escaped blank") << QByteArray("-i 20\\ mA 12 2") << false;
     QTest::newRow("prefix of a name") << QByteArray("--cou 3 12 2") << false;
 }
 
@@ -166,6 +173,45 @@ void TestBatch::lines()
                                   std::max(input.size(), qsizetype(1))}) {
         QCOMPARE(linesOf(input, piece), lines);
     }
+}
+
+void TestBatch::shellWords_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QStringList>("words"); // {"fault"} where the line is refused
+
+    QTest::newRow("blanks and tabs separate") << QByteArray(" 12\t 2 ") << QStringList{"12", "2"};
+    QTest::newRow("double quotes")
+        << QByteArray("-i \"20 mA\" 12") << QStringList{"-i", "20 mA", "12"};
+    QTest::newRow("single quotes keep backslashes")
+        << QByteArray("'a\\\" b'") << QStringList{"a\\\" b"};
+    QTest::newRow("double quotes keep other backslashes")
+        << QByteArray("\"a\\b \\\" \\\\ \\$\"") << QStringList{"a\\b \" \\ $"};
+    QTest::newRow("backslash outside quotes")
+        << QByteArray("20\\ mA \\'x") << QStringList{"20 mA", "'x"};
+    QTest::newRow("quotes join a word") << QByteArray("a'b c'\"d\"e") << QStringList{"ab cde"};
+    QTest::newRow("empty quotes are a word") << QByteArray("'' \"\"") << QStringList{"", ""};
+    QTest::newRow("nothing expanded")
+        << QByteArray("$HOME * ~ #x") << QStringList{"$HOME", "*", "~", "#x"};
+    QTest::newRow("unclosed single quote") << QByteArray("12 '2") << QStringList{"fault"};
+    QTest::newRow("unclosed double quote") << QByteArray("12 \"2\\\"") << QStringList{"fault"};
+    QTest::newRow("backslash at the end") << QByteArray("12 2\\") << QStringList{"fault"};
+}
+
+void TestBatch::shellWords()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QStringList, words);
+
+    const auto split = batch::splitWords(line.toStdString());
+    QStringList got;
+    if (std::holds_alternative<std::string>(split))
+        got << "fault";
+    for (const std::string &word : std::get_if<std::vector<std::string>>(&split)
+                                       ? std::get<std::vector<std::string>>(split)
+                                       : std::vector<std::string>{})
+        got << QString::fromStdString(word);
+    QCOMPARE(got, words);
 }
 
 QTEST_GUILESS_MAIN(TestBatch)

@@ -78,6 +78,10 @@ private slots:
     void significantDigits();
     void warningWithoutAbove();
     void batch();
+    void batchLineForms_data();
+    void batchLineForms();
+    void sweepLabels_data();
+    void sweepLabels();
     void batchAllGood();
     void batchLongLines_data();
     void batchLongLines();
@@ -125,6 +129,13 @@ void TestCli::json_data()
                                       << Choice{91e9, 1.087912087912088e-06, 1.0770329670329671e-07,
                                                 0.125, "white brown white gold"}
                                       << Choice{};
+    // The rings of the part bought for the asked tolerance: 1 % has five, brown last.
+    QTest::newRow("rings of the asked tolerance")
+        << "--tolerance 1 12 2,1" << 495.0
+        << Choice{470, 21.06382978723404, 0.20853191489361703, 0.5,
+                  "yellow violet black black brown"}
+        << Choice{560, 17.678571428571427, 0.17501785714285714, 0.5,
+                  "green blue black black brown"};
     QTest::newRow("beyond ten watts")
         << "-i 10000 240 2" << 23.8
         << Choice{22, 10818.181818181818, 2574.7272727272725, 0, "red red black silver"}
@@ -285,7 +296,106 @@ void TestCli::errors_data()
     QTest::newRow("empty supply class")
         << QStringList{"--supply-class", "", "12", "2"} << "--supply-class";
     QTest::newRow("supply outside the class")
-        << words("--supply-class usb 6 2") << "--supply-class usb (4.75 V)";
+        << words("--supply-class usb 6 2") << "SUPPLY \"6\" is not within usb (4.75 to 5.25 V)";
+    QTest::newRow("supply outside the class and an end")
+        << words("--supply-class usb --supply-min 5,1 5 2")
+        << "SUPPLY \"5\" is not within --supply-min \"5,1\" to --supply-class usb (5.25 V)";
+    // "--opt=" is an empty value, never "--opt" taking the next word.
+    QTest::newRow("empty after =, not the next word")
+        << QStringList{"--supply-class", "car-12v", "--led", "red", "--tolerance=", "13"}
+        << "--tolerance \"\" is not a percentage";
+    QTest::newRow("empty sweep after =") << words("--sweep= 3 12 2") << "--sweep \"\"";
+    QTest::newRow("after --, \"--opt=\" is a value")
+        << QStringList{"--", "--tolerance=", "2"} << "SUPPLY \"--tolerance=\"";
+    QTest::newRow("negative supply-min")
+        << words("--supply-min -1 --sweep 3 5 2") << "--supply-min \"-1\" is below 0 V";
+    QTest::newRow("negative supply-max")
+        << words("--supply-max -0,5 0 2") << "--supply-max \"-0,5\" is below 0 V";
+}
+
+// Questions with no answer in a batch line, and a quoted one with.
+void TestCli::batchLineForms_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("error"); // empty: the answer to `same` on the command line
+    QTest::addColumn<QStringList>("same");
+
+    QTest::newRow("double quoted current")
+        << QByteArray("-i \"20 mA\" 12 2") << QString() << words("-i 20mA 12 2");
+    QTest::newRow("single quotes, escaped blank")
+        << QByteArray("-i '15 mA' --led red 12\\ V") << QString() << words("-i 15mA --led red 12V");
+    QTest::newRow("a class and one number, by CLI11")
+        << QByteArray("--supply-class=usb 2") << QString() << words("--supply-class usb 2");
+    QTest::newRow("unclosed quote")
+        << QByteArray("-i \"20 mA 12 2") << "is not closed" << QStringList();
+    QTest::newRow("empty sweep after =")
+        << QByteArray("--sweep= 5 12 2") << "--sweep \\\"\\\"" << QStringList();
+}
+
+void TestCli::batchLineForms()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, error);
+    QFETCH(QStringList, same);
+
+    // The line between two good ones: its fault stays its own.
+    const Run result = run({"--batch"}, {}, "12 2\n" + line + "\n5 2\n");
+    QCOMPARE(result.exitCode, error.isEmpty() ? 0 : 2);
+    const QByteArrayList lines = result.out.split('\n');
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[0] + '\n', run(words("--json 12 2")).out);
+    QCOMPARE(lines[2] + '\n', run(words("--json 5 2")).out);
+    if (error.isEmpty()) {
+        QCOMPARE(lines[1] + '\n', run(QStringList{"--json"} + same).out);
+    } else {
+        QVERIFY2(lines[1].startsWith("{\"line\":2,\"error\":"), lines[1]);
+        QVERIFY2(QString::fromUtf8(lines[1]).contains(error), lines[1]);
+    }
+}
+
+// A sweep's labels have the digits it takes for neighbours to differ, at least four.
+void TestCli::sweepLabels_data()
+{
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<QStringList>("labels"); // in the English table; empty: only all different
+
+    QTest::newRow("four digits suffice")
+        << "--supply-min 11 --supply-max 14 --sweep 4 12 2" << QStringList{"11", "12", "13", "14"};
+    QTest::newRow("a fifth digit") << "--supply-min 11.99 --supply-max 12.01 --sweep 5 12 2"
+                                   << QStringList{"11.99", "11.995", "12", "12.005", "12.01"};
+    QTest::newRow("a thousand points of a class")
+        << "--supply-class car-12v --led red --sweep 1000" << QStringList();
+}
+
+void TestCli::sweepLabels()
+{
+    QFETCH(QString, arguments);
+    QFETCH(QStringList, labels);
+
+    for (const char *locale : {"C", "de_DE.UTF-8"}) {
+        const Run result = run(words(arguments), {{"LC_ALL", locale}});
+        QCOMPARE(result.exitCode, 0);
+        const QStringList lines = QString::fromUtf8(result.out).split('\n');
+        const qsizetype heading = lines.indexOf(QRegularExpression("^(Current|Strom) .*:$"));
+        QVERIFY(heading >= 0);
+        QStringList found;
+        for (qsizetype i = heading + 2; i < lines.size(); ++i) {
+            const QRegularExpressionMatch label =
+                QRegularExpression("^\\s*([0-9.,]+) V ").match(lines[i]);
+            if (!label.hasMatch())
+                break;
+            found << label.captured(1);
+        }
+        QStringList unique = found;
+        unique.removeDuplicates();
+        QCOMPARE(unique.size(), found.size());
+        if (labels.isEmpty())
+            continue;
+        QStringList wanted = labels;
+        if (QByteArray(locale) != "C")
+            wanted.replaceInStrings(".", ",");
+        QCOMPARE(found, wanted);
+    }
 }
 
 void TestCli::errors()

@@ -360,6 +360,11 @@ void TestCliCombine::errors_data()
     QTest::newRow("empty series with a list")
         << QStringList{"-s", "", "--stock", "DIR/drawer.txt", "75"} << "--series \"\": expected";
     QTest::newRow("empty min") << QStringList{"--min", "", "75"} << "--min: \"\" is no resistance";
+    // "--opt=" is empty, never "--opt" taking the next word: not 2 parts, not 2 as a target.
+    QTest::newRow("empty after =, not the next word")
+        << QStringList{"100", "--parts=", "2"} << "--parts \"\": expected";
+    QTest::newRow("empty after =, before the target")
+        << QStringList{"--time-limit=", "75"} << "--time-limit \"\": expected";
 }
 
 void TestCliCombine::errors()
